@@ -11,4 +11,7 @@ TForm2::TForm2() : ui::Form("TForm2")
     setCentered(true);
     Label1->setFontColor(ui::clMaroon);
     Label1->setFontHeight(30);
+    // The line takes its width from the screen's font; centred, it stays whole.
+    Label1->setAutoSize(true);
+    Label1->setLeft((clientWidth() - Label1->width()) / 2);
 }

@@ -46,15 +46,18 @@ kit_wine_prefix() {
   "$KIT_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1
 }
 
-# kit_display [force]: use $DISPLAY when there is one (unless forced), otherwise start
-# Xvfb with openbox, so that focus and activation behave as on Windows.
+# kit_display [force|two]: use $DISPLAY when there is one (unless forced), otherwise start
+# Xvfb with openbox, so that focus and activation behave as on Windows. "two" gives two
+# monitors, 1024 x 768 and 800 x 600: Wine sees them through Xinerama once RandR is off.
 KIT_XVFB_PID=""
 KIT_WM_PID=""
 kit_display() {
-  if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != force ]; then return 0; fi
+  if [ -n "${DISPLAY:-}" ] && [ -z "${1:-}" ]; then return 0; fi
+  local screens=(-screen 0 1280x1024x24)
+  [ "${1:-}" = two ] && screens=(-extension RANDR +xinerama -screen 0 1024x768x24 -screen 1 800x600x24)
   local n=99
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" "${screens[@]}" -nolisten tcp >/dev/null 2>&1 &
   KIT_XVFB_PID=$!
   export DISPLAY=":$n"
   local deadline=$((SECONDS + 20))
@@ -70,4 +73,5 @@ kit_cleanup() {
   [ -n "${WINEPREFIX:-}" ] && "$KIT_WINESERVER" -k 2>/dev/null || true
   [ -n "$KIT_WM_PID" ] && kill "$KIT_WM_PID" 2>/dev/null || true
   [ -n "$KIT_XVFB_PID" ] && kill "$KIT_XVFB_PID" 2>/dev/null || true
+  KIT_WM_PID="" KIT_XVFB_PID=""
 }

@@ -5,9 +5,7 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,38 +81,6 @@ void tap(HWND target, int x, int y) {
     SendInput(2, in, sizeof(INPUT));
 }
 
-// The screen as a 24-bit BMP, for a look at each step.
-void screenshot(const std::string& name) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = w;
-    info.biHeight = h;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    const int stride = (w * 3 + 3) & ~3;
-    std::vector<char> pixels(static_cast<std::size_t>(stride) * h);
-    GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    CreateDirectoryA(robot::windowsPath(KIT_SHOT_DIR).c_str(), nullptr);
-    std::ofstream out(robot::windowsPath(KIT_SHOT_DIR "/" ) + name + ".bmp", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-}
-
 class CalibratorE2E : public ProgramTest {
 protected:
     void SetUp() override {
@@ -167,7 +133,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(pictureAt(at[i])) << "corner " << i;
             if (shotPrefix)
-                screenshot(std::string(shotPrefix) + std::to_string(i + 1));
+                robot::screenshot(std::string(shotPrefix) + std::to_string(i + 1));
             tapPicture();
         }
         ASSERT_TRUE(pictureAt(at[3]));
@@ -187,7 +153,7 @@ TEST_F(CalibratorE2E, StartFourTapsAndTheRunCompletesWithNothingMoreSent) {
     start();
     EXPECT_EQ(robot::text(form), designCaption + ".14");
     EXPECT_TRUE(robot::visible(control("Button1")));
-    screenshot("touchcal-main");
+    robot::screenshot("touchcal-main");
     robot::click(control("Button1"));
     awaitTargets();
     RECT full{};
@@ -203,7 +169,7 @@ TEST_F(CalibratorE2E, StartFourTapsAndTheRunCompletesWithNothingMoreSent) {
         EXPECT_TRUE(at[1] == (touchcal::Place{1088, 860}));
     }
     tapCorners("touchcal-step");
-    screenshot("touchcal-step4");
+    robot::screenshot("touchcal-step4");
     tapPicture();
     ASSERT_TRUE(boxHidden());
     ASSERT_TRUE(robot::waitUntil([&] { return robot::enabled(form) && robot::visible(form); }));

@@ -196,20 +196,31 @@ TEST_F(ManagerE2E, InstallDriverIsOfferedOnlyWhenTheSecondTouchLacksItsDriver) {
     writeFile(state, "pid=a000\npid=a200\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter ? "driver present" : "no filter driver");
-        setValue(hidusbEnum, "0", REG_SZ, "USB\\VID_7B94&PID_A200\\6&1A2B&0&1");
-        setValue(std::string(usbA200) + "\\6&1A2B&0&1", "ParentIdPrefix", REG_SZ, "7&2B3C&0");
-        const std::string hid = std::string(hidA200) + "\\7&2B3C&0&0000";
-        setValue(hid, "DeviceDesc", REG_SZ, "Tormalin USB Touch Screen");
-        if (c.filter)
-            setValue(hid, "UpperFilters", REG_MULTI_SZ, std::string("padfilt2") + '\0');
-        else
-            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, hid.c_str(), "UpperFilters");
+        registerSecondTouch(c.filter);
         start();
         EXPECT_EQ(robot::enabled(control("Button11")), c.installEnabled);
         EXPECT_EQ(robot::enabled(control("BitBtn2")), c.installEnabled);
         EXPECT_TRUE(robot::enabled(control("BitBtn3")));  // "Swap Touch"
         finishWith("Button2");
     }
+}
+
+// Wine gives this display one monitor: both resolution updates stop before the controller.
+TEST_F(ManagerE2E, OneMonitorSendsNoLayoutToEitherController) {
+    ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+    writeFile(state, "pid=a000\npid=a200\n");
+    writeFile(managerLog, "");
+    start();
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    for (int slot : {0, 1}) {
+        const std::string line = " in updres(" + std::to_string(slot) + "), tchCnt=2, w0=" +
+                                 std::to_string(w) + ", h0=" + std::to_string(h) +
+                                 ", w1=0, h1=0, xleft=0, ytop=0 ";
+        EXPECT_EQ(fileLines(managerLog, line).size(), 1u) << line;
+    }
+    EXPECT_EQ(readAll(journal).find("WriteTP a000 44315f627563766469"), std::string::npos);
+    EXPECT_EQ(readAll(journal).find("WriteTP a200 44315f627563766469"), std::string::npos);
+    finishWith("Button2");
 }
 
 }  // namespace

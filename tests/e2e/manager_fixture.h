@@ -40,6 +40,19 @@ inline void setValue(const std::string& key, const char* name, DWORD type, const
     RegCloseKey(k);
 }
 
+// The registry entries of a second controller 0xA200 on the USB bus, with or without the
+// filter driver that marks its driver as installed.
+inline void registerSecondTouch(bool filter) {
+    setValue(hidusbEnum, "0", REG_SZ, "USB\\VID_7B94&PID_A200\\6&1A2B&0&1");
+    setValue(std::string(usbA200) + "\\6&1A2B&0&1", "ParentIdPrefix", REG_SZ, "7&2B3C&0");
+    const std::string hid = std::string(hidA200) + "\\7&2B3C&0&0000";
+    setValue(hid, "DeviceDesc", REG_SZ, "Tormalin USB Touch Screen");
+    if (filter)
+        setValue(hid, "UpperFilters", REG_MULTI_SZ, std::string("padfilt2") + '\0');
+    else
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, hid.c_str(), "UpperFilters");
+}
+
 class ManagerE2E : public ProgramTest {
 protected:
     void SetUp() override {

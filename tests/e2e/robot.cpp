@@ -1,5 +1,6 @@
 #include "tests/e2e/robot.h"
 
+#include <fstream>
 #include <vector>
 
 #include "ui/win32/robot_protocol.h"
@@ -247,6 +248,38 @@ std::string dismissBox(const std::string& caption, int timeoutMs, DWORD processI
     }
     waitUntil([&] { return !IsWindow(box); });
     return message;
+}
+
+// The primary monitor as a 24-bit BMP.
+void screenshot(const std::string& name) {
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = w;
+    info.biHeight = h;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    const int stride = (w * 3 + 3) & ~3;
+    std::vector<char> pixels(static_cast<std::size_t>(stride) * h);
+    GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    CreateDirectoryA(windowsPath(KIT_SHOT_DIR).c_str(), nullptr);
+    std::ofstream out(windowsPath(KIT_SHOT_DIR "/" ) + name + ".bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
 }
 
 }  // namespace robot

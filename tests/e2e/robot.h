@@ -80,4 +80,7 @@ bool visible(HWND window);
 std::string dismissBox(const std::string& caption, int timeoutMs = defaultTimeoutMs,
                        DWORD processId = 0);
 
+// Saves the primary monitor as build/screenshots/<name>.bmp, for a look at a step.
+void screenshot(const std::string& name);
+
 }  // namespace robot

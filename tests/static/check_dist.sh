@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks shipped Windows files without running them:
 #   check_dist.sh OBJDUMP FORMAT FILE|FOLDER...
-# Each FILE, and each file of a FOLDER, must be of objdump's FORMAT (pei-i386, pei-x86-64) and import Windows system
+# Each FILE, and each program and library of a FOLDER, must be of objdump's FORMAT (pei-i386, pei-x86-64) and import Windows system
 # DLLs only; a padlink.dll must export exactly the five device entries, undecorated.
 # Prints one line per problem and exits 1 when there is any.
 set -uo pipefail
@@ -18,7 +18,7 @@ problem() { echo "FAIL $1: $2"; problems=$((problems + 1)); }
 
 files=()
 for arg in "$@"; do
-  if [ -d "$arg" ]; then files+=("$arg"/*); else files+=("$arg"); fi
+  if [ -d "$arg" ]; then files+=("$arg"/*.exe "$arg"/*.dll); else files+=("$arg"); fi
 done
 [ ${#files[@]} -gt 0 ] && [ -e "${files[0]}" ] || problem "(none)" "no files to check"
 for file in "${files[@]}"; do

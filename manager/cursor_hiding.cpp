@@ -23,11 +23,12 @@ constexpr unsigned systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640,
                                       32647, 32648, 32649, 32650};
 
 // The user's own value as the start-up check saved it: the whole text, blanks included,
-// without a line end that an editor may have added.
+// without a line end that an editor may have added. A zero byte ends the text, as it ends
+// the registry value: nothing after it may reach the registry.
 std::string savedArrow(std::FILE* f) {
     char text[arrowLimit] = {};
-    const std::size_t n = std::fread(text, 1, arrowLimit - 1, f);
-    std::string value(text, n);
+    std::fread(text, 1, arrowLimit - 1, f);
+    std::string value(text);
     while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
         value.pop_back();
     return value;

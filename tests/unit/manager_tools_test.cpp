@@ -84,6 +84,27 @@ TEST_F(Tools, ASavedArrowWithALineEndComesBackWithoutIt) {
     EXPECT_EQ(arrow(), "C:\\Cursors\\arrow.cur");
 }
 
+// A zero byte ends the saved text: the registry must get no zero and nothing after one.
+TEST_F(Tools, ASavedArrowEndsAtItsFirstZeroByte) {
+    const std::string arrowFile = "C:\\Cursors\\arrow.cur";
+    const struct {
+        std::string saved;
+        std::optional<std::string> arrow;
+    } cases[] = {
+        {arrowFile + '\0' + "junk", arrowFile},
+        {arrowFile + "\r\n" + '\0' + "x", arrowFile},
+        {std::string(1, '\0') + arrowFile, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        host.setRegString(RegRoot::CurrentUser, cursors, "Arrow", hidden);
+        host.writeFile("cursor.dat", c.saved);
+        form.reset();
+        shown().BitBtn1->click();
+        EXPECT_EQ(arrow(), c.arrow);
+    }
+}
+
 TEST_F(Tools, OnlyTheExactHiddenTextCountsAsHidden) {
     host.setRegString(RegRoot::CurrentUser, cursors, "Arrow", "%SystemRoot%\\cursors\\null.cur");
     TForm1& w = shown();

@@ -1,5 +1,6 @@
 #include "simulator/fake_padlink.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "common/padlink_api.h"
@@ -14,8 +15,24 @@ public:
     void save(const Bank& bank) override { owner.bank_ = bank; }
     void append(const std::string& line) override { owner.journal_.push_back(line); }
 
+    int write(const unsigned char* block) {
+        lastWritten = commandFrom(block);
+        return session.write(block);
+    }
+    int read(unsigned char* block) {
+        const int result = session.read(block);
+        if (result == 0 && owner.answer_) {
+            Reply reply;
+            std::memcpy(reply.data(), block, reply.size());
+            owner.answer_(lastWritten, reply);
+            std::memcpy(block, reply.data(), reply.size());
+        }
+        return result;
+    }
+
     FakePadlink& owner;
     Session session;
+    Command lastWritten{};
 };
 
 namespace {
@@ -30,9 +47,9 @@ int PADLINK_CALL fakeSetID(int first, int pid, int third) {
 int PADLINK_CALL fakeOpenPadlink() { return live ? live->session.open() : noController; }
 int PADLINK_CALL fakeClosePadlink() { return live ? live->session.close() : 0; }
 int PADLINK_CALL fakeWriteTP(unsigned char* block) {
-    return live ? live->session.write(block) : 1;
+    return live ? live->write(block) : 1;
 }
-int PADLINK_CALL fakeReadTP(unsigned char* block) { return live ? live->session.read(block) : 1; }
+int PADLINK_CALL fakeReadTP(unsigned char* block) { return live ? live->read(block) : 1; }
 }
 
 template <typename Fn>

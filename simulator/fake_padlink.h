@@ -3,11 +3,13 @@
 // table (the shape platform::FakeHost::addLibrary takes) bound to an in-memory bank, with
 // the same controller model and journal lines as the DLL. One instance at a time: the
 // entries are plain functions that dispatch to the live instance.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "simulator/commands.h"
 #include "simulator/controller.h"
 
 namespace sim {
@@ -34,11 +36,18 @@ public:
     std::vector<std::string> journalLines(const std::string& prefix) const;
     void clearJournal() { journal_.clear(); }
 
+    // Lets a test speak for the controllers: ReadTP hands over the model's reply to the
+    // last command written as `answer` left it (the journal keeps the model's reply). An
+    // empty function, the default, leaves every reply as the model made it.
+    using Answer = std::function<void(const Command& lastWritten, Reply& reply)>;
+    void answerWith(Answer answer) { answer_ = std::move(answer); }
+
     class Impl;
 
 private:
     Bank bank_;
     std::vector<std::string> journal_;
+    Answer answer_;
     std::unique_ptr<Impl> impl_;
 };
 

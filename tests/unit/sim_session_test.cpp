@@ -155,6 +155,33 @@ TEST(SimSession, OnlyOneFakeAtATime) {
     EXPECT_THROW(sim::FakePadlink second, std::logic_error);
 }
 
+TEST(SimSession, AnAnswerRewritesTheReplyToTheLastCommandOnly) {
+    sim::FakePadlink fake;
+    Bound lib(fake.entries());
+    std::vector<std::string> asked;
+    fake.answerWith([&](const sim::Command& last, sim::Reply& reply) {
+        asked.emplace_back(reinterpret_cast<const char*>(last.data()));
+        reply[13] = 'k';
+    });
+    lib.setId(0, 0xA000, 0);
+    lib.open();
+    const Block reply = lib.ask(command("D1_rfwver"));
+    EXPECT_EQ(asked, std::vector<std::string>{"D1_rfwver"});
+    EXPECT_EQ(std::vector<int>(reply.begin(), reply.begin() + 14),
+              (std::vector<int>{' ', 'D', 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 'k'}));
+    // The journal shows what the model answered.
+    EXPECT_EQ(fake.journal().back(),
+              "ReadTP a000 2044" + std::string(16, '0') + "04" + std::string(42, '0'));
+    lib.close();
+    Block untouched(padlink::blockSize, 'x');
+    EXPECT_EQ(lib.read(untouched.data()), 1);
+    EXPECT_EQ(asked.size(), 1u);
+
+    fake.answerWith(nullptr);
+    lib.open();
+    EXPECT_EQ(lib.ask(command("D1_rfwver"))[13], 0);
+}
+
 // The DLL's storage: two sessions on one state file stand for two programs in turn.
 class SimFileSession : public ::testing::Test {
 protected:

@@ -11,6 +11,8 @@ scripts/deps.sh || exit 1
 status=0
 { cmake --preset native && cmake --build --preset native; } || exit 1
 ctest --preset native || status=1
+# The fuzz targets: every seed replayed, then each target fuzzed for a few seconds.
+scripts/fuzz.sh replay || status=1
 
 { cmake --preset win32 && cmake --build --preset win32; } || exit 1
 if kit_host_runs_32bit; then

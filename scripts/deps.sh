@@ -12,6 +12,8 @@ packages=(cmake ninja-build g++ googletest libgtest-dev
           g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
           g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
           xvfb xauth openbox x11-apps xdotool imagemagick wine64)
+# A second monitor on the left of the primary: Xephyr's screens, nested in Xvfb.
+packages+=(xserver-xephyr)
 # The fuzz preset: clang with its libFuzzer and sanitizer run-times.
 packages+=(clang libclang-rt-14-dev)
 # The installer package: wixl builds it, msiinfo shows its tables.

@@ -46,6 +46,7 @@ TEST_F(ManagerLeftMonitorE2E, WarnsOfTheMonitorOnTheLeftThenSendsItsNegativePlac
     launch();
     const HWND box = robot::findWindow("#32770", warningTitle, startTimeoutMs, program->id());
     ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(robot::painted(box));
     robot::screenshot("touchman-layout-warning");
     // The warning comes first: nothing of the layout has gone out while it is open.
     EXPECT_TRUE(layoutOf("a000").empty());

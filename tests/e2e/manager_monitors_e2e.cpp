@@ -55,6 +55,7 @@ TEST_F(ManagerMonitorsE2E, TheInstallAskedForRunsTheScriptAndTheWaitEndsWhenItsT
     launch();
     const HWND question = robot::findWindow("#32770", title, startTimeoutMs, program->id());
     ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(robot::painted(question));
     robot::screenshot("touchman-install-question");
     using Clock = std::chrono::steady_clock;
     EXPECT_EQ(robot::dismissBox(title, robot::defaultTimeoutMs, program->id()),

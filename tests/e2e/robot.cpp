@@ -251,6 +251,20 @@ std::string dismissBox(const std::string& caption, int timeoutMs, DWORD processI
 }
 
 // The primary monitor as a 24-bit BMP.
+bool painted(HWND window, int timeoutMs) {
+    const auto answers = [window] {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, sendTimeoutMs,
+                                   &result) != 0;
+    };
+    if (!waitUntil([&] { return IsWindowVisible(window) && answers(); }, timeoutMs))
+        return false;
+    // Sent to the window's own thread: it has painted when the call returns.
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return answers();
+}
+
 void screenshot(const std::string& name) {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     HDC screen = GetDC(nullptr);

@@ -80,6 +80,10 @@ bool visible(HWND window);
 std::string dismissBox(const std::string& caption, int timeoutMs = defaultTimeoutMs,
                        DWORD processId = 0);
 
+// Waits until the window's program has painted the window whole (a message box draws itself
+// only once its own loop runs), so that a screenshot shows it.
+bool painted(HWND window, int timeoutMs = defaultTimeoutMs);
+
 // Saves the primary monitor as build/screenshots/<name>.bmp, for a look at a step.
 void screenshot(const std::string& name);
 

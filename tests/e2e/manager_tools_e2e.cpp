@@ -52,15 +52,21 @@ TEST_F(ManagerToolsE2E, HiddenCursorOutlivesARestartAndShowBringsTheUsersArrowBa
     setArrow("C:\\Cursors\\my arrow.cur");
     start();
     EXPECT_EQ(text("BitBtn1"), "Hide Cursor");
+    ASSERT_TRUE(robot::painted(form));
+    robot::screenshot("touchman-cursor-shown");
     EXPECT_EQ(readAll(workDir + "\\cursor.dat"), "C:\\Cursors\\my arrow.cur");
     robot::click(control("BitBtn1"));
     EXPECT_EQ(text("BitBtn1"), "Show Cursor");
     EXPECT_EQ(text("Button5"), "Show Cursor");
     EXPECT_EQ(arrowValue(), "%SYSTEMROOT%\\Cursors\\null.cur");
+    ASSERT_TRUE(robot::painted(form));
+    robot::screenshot("touchman-cursor-hidden");
     finishWith("Button2");
 
     start();
     EXPECT_EQ(text("BitBtn1"), "Show Cursor");
+    ASSERT_TRUE(robot::painted(form));
+    robot::screenshot("touchman-cursor-after-restart");
     robot::click(control("BitBtn1"));
     EXPECT_EQ(text("BitBtn1"), "Hide Cursor");
     EXPECT_EQ(arrowValue(), "C:\\Cursors\\my arrow.cur");

@@ -68,6 +68,16 @@ protected:
     }
 
     void launch(const std::string& args = "") { ProgramTest::launch(touchmanExe, args); }
+
+    // Byte 9 and the value of each "D1_bucvdi" (the monitor layout) that the controller
+    // received, as hex.
+    Strings layoutOf(const char* pid) {
+        Strings sent;
+        const std::string prefix = std::string("WriteTP ") + pid + " 44315f627563766469";
+        for (const std::string& line : fileLines(journal, prefix))
+            sent.push_back(line.substr(prefix.size(), 6));
+        return sent;
+    }
     // Starts the manager in the working folder and waits for its main window.
     void start(const std::string& args = "") {
         ProgramTest::start(touchmanExe, args, startTimeoutMs);

@@ -13,7 +13,6 @@ namespace {
 
 using namespace manager_e2e;
 
-const std::string bucvdi = "44315f627563766469";  // "D1_bucvdi"
 const std::string warningTitle = "Tormalin USB MSR Manager";
 const std::string warningText =
     "Attention please! \n\nTouch functions on the 2nd monitor might not work properly. \n"
@@ -28,15 +27,6 @@ protected:
             GTEST_SKIP() << "needs an 800 x 600 monitor on the left of the primary "
                             "(scripts/e2e.sh gives one)";
         ManagerE2E::SetUp();
-    }
-
-    // Byte 9 and the value of each "D1_bucvdi" the controller received, as hex.
-    Strings layoutOf(const char* pid) {
-        Strings sent;
-        const std::string prefix = std::string("WriteTP ") + pid + " " + bucvdi;
-        for (const std::string& line : fileLines(journal, prefix))
-            sent.push_back(line.substr(prefix.size(), 6));
-        return sent;
     }
 };
 

@@ -15,8 +15,6 @@ namespace {
 
 using namespace manager_e2e;
 
-const std::string bucvdi = "44315f627563766469";  // "D1_bucvdi"
-
 class ManagerMonitorsE2E : public ManagerE2E {
 protected:
     void SetUp() override {
@@ -24,15 +22,6 @@ protected:
             GTEST_SKIP() << "needs a display of two monitors (scripts/e2e.sh gives one)";
         ManagerE2E::SetUp();
         DeleteFileA((workDir + "\\tormalin.tok").c_str());
-    }
-
-    // Byte 9 and the value of each "D1_bucvdi" the controller received, as hex.
-    Strings layoutOf(const char* pid) {
-        Strings sent;
-        const std::string prefix = std::string("WriteTP ") + pid + " " + bucvdi;
-        for (const std::string& line : fileLines(journal, prefix))
-            sent.push_back(line.substr(prefix.size(), 6));
-        return sent;
     }
 };
 

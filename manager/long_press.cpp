@@ -7,6 +7,7 @@
 #include "common/debug_log.h"
 #include "common/longpress_apply.h"
 #include "common/longpress_file.h"
+#include "common/setting_ranges.h"
 #include "manager/edit_rules.h"
 #include "manager/main_form.h"
 #include "manager/window_helpers.h"
@@ -89,11 +90,11 @@ void TForm1::delayEditChange(ui::Edit* edit, int& delay, int fallback, int min, 
 }
 
 void TForm1::Edit4Change() {
-    delayEditChange(Edit4, m_abtm, 2, 1, 3);
+    delayEditChange(Edit4, m_abtm, 2, rightButtonRange.min, rightButtonRange.max);
     Edit9->setText(std::to_string(m_abtm));
 }
 
-void TForm1::Edit5Change() { delayEditChange(Edit5, m_actm, 5, 3, 15); }
+void TForm1::Edit5Change() { delayEditChange(Edit5, m_actm, 5, calibrateRange.min, calibrateRange.max); }
 
 void TForm1::UpDown5Click(int arrow) {
     logf(" dots.ud5: btntype=%d, position=%d \n", arrow, UpDown5->position());

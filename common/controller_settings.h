@@ -33,8 +33,11 @@ struct ControllerReading {
 // settings are what the buffer holds, the other values their defaults.
 ControllerReading readController(Padlink& pl);
 
-// "D1_modeopt", "D1_mbmodeopt", "D1_buzopt", "D1_setedge", "D1_setca" and "D1_stssm", each
-// followed by the 800 ms wait but the last. The beep operation goes only to models that have
-// it. `s` is brought into the form the firmware takes and keeps it: enable below 8 loses
+// The commands that write a controller's settings, in the order they are sent.
+constexpr const char* settingsCommands[] = {"D1_modeopt", "D1_mbmodeopt", "D1_buzopt",
+                                            "D1_setedge", "D1_setca",     "D1_stssm"};
+
+// The six commands of settingsCommands, each followed by the 800 ms wait but the last. The
+// beep operation goes only to models that have it. `s` is brought into the form the firmware takes and keeps it: enable below 8 loses
 // bit 2, and a mask with no edge bit left becomes 0.
 void writeController(Padlink& pl, long pid, ControllerSettings& s);

@@ -9,8 +9,11 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string commandLine;
-    for (int i = 0; i < argc; ++i)
-        commandLine += (i ? " " : "") + std::string(argv[i]);
+    for (int i = 0; i < argc; ++i) {
+        if (i)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
     touchcfg::Console console;
     const int code = touchcfg::runTouchcfg(args, commandLine, console);
     std::fputs(console.out.c_str(), stdout);

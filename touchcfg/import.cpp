@@ -7,23 +7,13 @@
 #include "common/debug_log.h"
 #include "common/families.h"
 #include "common/longpress_apply.h"
+#include "platform/host.h"
 #include "touchcfg/settings_file.h"
 #include "touchcfg/terminal.h"
-#include "platform/host.h"
 
 namespace touchcfg {
 
 namespace {
-
-std::string hex(long pid) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%lx", pid);
-    return text;
-}
-
-std::string familyTag(int family, long pid) {
-    return hex(pid) + " [" + familyNames[family] + "]";
-}
 
 bool readText(const std::string& path, std::string& text) {
     platform::File f = platform::host().openFile(path, "rb");
@@ -48,8 +38,8 @@ void warnMismatch(const std::string& file, int family, const FamilySection& sect
                   const ControllerReading& reading, Console& console) {
     const std::string where = "warning: " + file + ": [" + familyNames[family] + "]: ";
     if (section.product && *section.product != pid)
-        console.error(where + "read from " + hex(*section.product) + ", written to " + hex(pid) +
-                      (isPlainModel(pid) ? ", which has no beep operation" : ""));
+        console.error(where + "read from " + pidText(*section.product) + ", written to " +
+                      pidText(pid) + (isPlainModel(pid) ? ", which has no beep operation" : ""));
     const std::string firmware = firmwareText(reading);
     if (section.firmware && *section.firmware != firmware)
         console.error(where + "read from firmware " + *section.firmware + ", written to firmware " +
@@ -59,11 +49,10 @@ void warnMismatch(const std::string& file, int family, const FamilySection& sect
                       " has no suspend mode; suspend and startup_time are not written");
 }
 
-// The report of a run that stopped at a controller: what each controller got before.
-void reportStop(int family, chkusbResult result, const std::vector<std::string>& done,
-                Console& console) {
-    console.error(std::string("touchcfg: the controller of [") + familyNames[family] +
-                  "] could not be opened (" + openFailure(result) + "); import stopped");
+// The report of a run that stopped at a controller: why, and what each controller got
+// before.
+void reportStop(const std::string& why, const std::vector<std::string>& done, Console& console) {
+    console.error("touchcfg: " + why + "; import stopped");
     if (done.empty())
         console.error("  nothing was sent");
     for (const std::string& tag : done)
@@ -130,10 +119,19 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
         chkusbResult result;
         const long pid = openFamily(pl, f, result);
         if (!pid) {
-            reportStop(f, result, done, console);
+            reportStop(std::string("the controller of [") + familyNames[f] +
+                           "] could not be opened (" + openFailure(result) + ")",
+                       done, console);
             return exitControllerFailed;
         }
+        // Without a valid version reply the values the file leaves out are unknown, and so
+        // is whether the firmware has a suspend mode: nothing is sent to it.
         const ControllerReading reading = readController(pl);
+        if (!reading.valid) {
+            closeusb(pl);
+            reportStop(familyTag(f, pid) + " gave no valid version reply", done, console);
+            return exitControllerFailed;
+        }
         warnMismatch(fileName, f, section, pid, reading, console);
         ControllerSettings s = reading.settings;
         overlay(section, s, hasSuspendMode(reading.vn));

@@ -33,6 +33,14 @@ ExitCode exportTo(const std::string& path, Console& console) {
         console.error("touchcfg: no touch controller found");
         return exitNoController;
     }
+    // Settings that were never read would be copied as if they were.
+    for (int f = 0; f < familyCount; ++f) {
+        if (t.family[f].pid && !t.family[f].reading.valid) {
+            console.error("touchcfg: " + familyTag(f, t.family[f].pid) +
+                          " gave no valid version reply; nothing exported");
+            return exitControllerFailed;
+        }
+    }
     const std::string text = settingsText(t);
     platform::File f = platform::host().openFile(path, "wb");
     if (!f || std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {

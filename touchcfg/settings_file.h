@@ -1,7 +1,7 @@
 #pragma once
-// The settings file of a terminal: "[first]" and "[second]" hold one controller family's
-// settings each, "[terminal]" the long-press delays and the pointer. A key left out keeps the
-// terminal's value; "product" and "firmware" only say where the file was exported from.
+// Reading a terminal's settings file: "[first]" and "[second]" hold one controller family's
+// settings each, "[terminal]" the long-press delays and the pointer. A key left out keeps
+// the terminal's value; "product" and "firmware" only say where the file was exported from.
 #include <array>
 #include <optional>
 #include <string>
@@ -9,33 +9,9 @@
 #include <vector>
 
 #include "common/controller_settings.h"
-#include "common/longpress_file.h"
-#include "common/setting_ranges.h"
+#include "touchcfg/settings_fields.h"
 
 namespace touchcfg {
-
-constexpr int familyCount = 2;
-extern const char* const familyNames[familyCount];  // "first", "second"
-
-// One setting of a family section: its key, its label in "show", the range comment of the
-// file, the check, and where it lives in a controller's settings.
-struct FamilyField {
-    const char* key;
-    const char* label;
-    ValueRange range;
-    int (*get)(const ControllerSettings&);
-    void (*set)(ControllerSettings&, int);
-    bool suspendOnly = false;      // only firmware with suspend mode keeps it
-    const char* hint = nullptr;    // what the values mean, for the file's comment
-    bool (*rule)(int) = nullptr;   // a further rule within the range
-    const char* ruleText = nullptr;  // the allowed values under that rule
-
-    bool valid(int v) const { return range.holds(v) && (!rule || rule(v)); }
-    // The allowed values as the file's comments and the problems name them: "1 to 30".
-    std::string allowed() const;
-};
-
-const std::vector<FamilyField>& familyFields();
 
 struct FamilySection {
     bool present = false;
@@ -82,23 +58,5 @@ std::string problemLine(const std::string& fileName, const Problem& p);
 
 // The family's values over the controller's current ones.
 void overlay(const FamilySection& section, ControllerSettings& s, bool suspendFirmware);
-
-// What one family of a terminal holds, for the writer.
-struct FamilyState {
-    long pid = 0;  // 0: no controller of the family
-    ControllerReading reading;
-};
-
-struct TerminalState {
-    std::array<FamilyState, familyCount> family;
-    LongPressDelays delays;
-    bool cursorHidden = false;
-};
-
-// "3.9.5" for the digits "395"; "unknown" without a valid version reply.
-std::string firmwareText(const ControllerReading& r);
-
-// The settings file of a terminal, with a comment naming each value's range.
-std::string settingsText(const TerminalState& state);
 
 }  // namespace touchcfg

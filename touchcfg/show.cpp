@@ -36,8 +36,12 @@ std::string showText(const TerminalState& state) {
             continue;
         char head[96];
         std::snprintf(head, sizeof head, "[%s] product %lx, firmware %s\n", familyNames[f], fs.pid,
-                      firmwareText(fs.reading).c_str());
+                      fs.reading.valid ? firmwareText(fs.reading).c_str()
+                                       : "unknown: no valid version reply");
         out += head;
+        // Without a valid version reply the settings were not asked for.
+        if (!fs.reading.valid)
+            continue;
         const ControllerSettings& s = fs.reading.settings;
         const bool suspend = hasSuspendMode(fs.reading.vn);
         bool edgeShown = false;

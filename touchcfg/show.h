@@ -2,7 +2,7 @@
 // "touchcfg show": what the terminal holds, for a person to read.
 #include <string>
 
-#include "touchcfg/settings_file.h"
+#include "touchcfg/settings_text.h"
 
 namespace touchcfg {
 

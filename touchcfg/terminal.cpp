@@ -1,7 +1,6 @@
 #include "touchcfg/terminal.h"
 
 #include "common/cursor_hiding.h"
-#include "common/families.h"
 #include "platform/host.h"
 
 namespace touchcfg {
@@ -16,7 +15,7 @@ const ExchangeStyle exchangeStyle{
 
 long openFamily(Padlink& pl, int family, chkusbResult& result) {
     result = usbOpenRefused;
-    for (long pid : family == 0 ? primaryFamily : secondaryFamily) {
+    for (long pid : familyPids(family)) {
         result = openusb(pl, pid);
         if (result == usbOpened)
             return pid;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/exchange.h"
-#include "touchcfg/settings_file.h"
+#include "touchcfg/settings_text.h"
 
 namespace touchcfg {
 

@@ -8,6 +8,7 @@
 
 #include "touchcfg/ini_text.h"
 #include "touchcfg/settings_file.h"
+#include "touchcfg/settings_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -252,6 +252,20 @@ TEST_F(TouchcfgImport, ARefusingControllerStopsTheImportAndTheReportSaysWhatWasS
     EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow"), std::nullopt);
 }
 
+TEST_F(TouchcfgImport, AControllerWithoutAValidVersionReplyGetsNothing) {
+    sim::Bank bank = support::bankOf({0xA000, 0xA200});
+    bank[1].faults.badVersion = true;
+    plugIn(bank);
+    EXPECT_EQ(run("[first]\nbeep = 0\n[second]\nbeep = 0\n"), exitControllerFailed);
+    EXPECT_EQ(sets(0xA000).size(), 6u);
+    EXPECT_EQ(sets(0xA200), Strings{});
+    EXPECT_EQ(console.err,
+              "touchcfg: a200 [second] gave no valid version reply; import stopped\n"
+              "  a000 [first] received D1_modeopt, D1_mbmodeopt, D1_buzopt, D1_setedge, "
+              "D1_setca, D1_stssm\n"
+              "  not written: longtap.ini, c:\\longtap.ini, the pointer\n");
+}
+
 TEST_F(TouchcfgImport, AnotherModelGetsWhatItCanTakeWithAWarning) {
     plugIn(support::bankOf({0xA800}));  // firmware 4.0.0: no suspend mode, no beep operation
     ASSERT_EQ(run("[first]\nproduct = a000\nfirmware = 3.9.5\nbeep_frequency = 30\nsuspend = 1\n"

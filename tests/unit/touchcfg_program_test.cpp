@@ -272,6 +272,22 @@ TEST_F(TouchcfgProgram, ExitCodesOfShowAndExport) {
     EXPECT_EQ(console.err, "c:\\fleet.ini: cannot be written\n");
 }
 
+TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {
+    sim::Bank bank = support::bankOf({0xA800});
+    bank[0].faults.badVersion = true;
+    plugIn(bank);
+    ASSERT_EQ(run({"show"}), exitDone);
+    EXPECT_EQ(console.out,
+              "[first] product a800, firmware unknown: no valid version reply\n"
+              "[terminal] c:\\longtap.ini\n"
+              "  Touch_to_Calibrate delay     4 s\n"
+              "  Touch_to_RightButton delay   2 s\n"
+              "  Mouse pointer                shown\n");
+    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitControllerFailed);
+    EXPECT_EQ(console.err, "touchcfg: a800 [first] gave no valid version reply; nothing exported\n");
+    EXPECT_FALSE(host.fileExists("c:\\fleet.ini"));
+}
+
 TEST_F(TouchcfgProgram, LogsOnlyWhenTheLogFileExists) {
     plugInTwo();
     run({"show"});

@@ -2,6 +2,7 @@
 // and every check of the values with the problem line it prints.
 #include "touchcfg/ini_text.h"
 #include "touchcfg/settings_file.h"
+#include "touchcfg/settings_text.h"
 
 #include <gtest/gtest.h>
 

@@ -38,6 +38,7 @@ constexpr const char* settingsCommands[] = {"D1_modeopt", "D1_mbmodeopt", "D1_bu
                                             "D1_setedge", "D1_setca",     "D1_stssm"};
 
 // The six commands of settingsCommands, each followed by the 800 ms wait but the last. The
-// beep operation goes only to models that have it. `s` is brought into the form the firmware takes and keeps it: enable below 8 loses
-// bit 2, and a mask with no edge bit left becomes 0.
+// beep operation goes only to models that have it. `s` is brought into the form the
+// firmware takes and keeps it: enable below 8 loses bit 2, and a mask with no edge bit left
+// becomes 0.
 void writeController(Padlink& pl, long pid, ControllerSettings& s);

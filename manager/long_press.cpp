@@ -94,7 +94,9 @@ void TForm1::Edit4Change() {
     Edit9->setText(std::to_string(m_abtm));
 }
 
-void TForm1::Edit5Change() { delayEditChange(Edit5, m_actm, 5, calibrateRange.min, calibrateRange.max); }
+void TForm1::Edit5Change() {
+    delayEditChange(Edit5, m_actm, 5, calibrateRange.min, calibrateRange.max);
+}
 
 void TForm1::UpDown5Click(int arrow) {
     logf(" dots.ud5: btntype=%d, position=%d \n", arrow, UpDown5->position());

@@ -1,5 +1,6 @@
 #include "touchcfg/settings_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -70,7 +71,9 @@ public:
         return v;
     }
 
-    void add(const IniEntry& e, const std::string& text) { m_problems.push_back({e.line, e.key, text}); }
+    void add(const IniEntry& e, const std::string& text) {
+        m_problems.push_back({e.line, e.key, text});
+    }
 
 private:
     std::vector<Problem>& m_problems;
@@ -141,13 +144,15 @@ void checkDelayModes(const SettingsFile& f, std::vector<Problem>& problems) {
     if (!delayOn)
         return;
     const std::vector<FamilyField>& fields = familyFields();
+    const auto isMode = [](const FamilyField& field) {
+        return std::string(field.key) == "touch_mode";
+    };
+    const auto mode = static_cast<std::size_t>(
+        std::find_if(fields.begin(), fields.end(), isMode) - fields.begin());
     for (const FamilySection& s : f.family) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (std::string(fields[i].key) == "touch_mode" && s.values.size() > i &&
-                s.values[i] && (*s.values[i] & 7) != 1)
-                problems.push_back({s.modeLine, "touch_mode",
-                                    "must be 1 (Mouse Emulation) while a long-press delay is on"});
-        }
+        if (s.present && s.values[mode] && (*s.values[mode] & 7) != 1)
+            problems.push_back({s.modeLine, "touch_mode",
+                                "must be 1 (Mouse Emulation) while a long-press delay is on"});
     }
 }
 

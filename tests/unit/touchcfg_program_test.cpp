@@ -30,14 +30,18 @@ TEST(TouchcfgCommandLine, CommandsOptionsAndMistakes) {
         {{"export", "a.ini"}, Command::exportFile, "a.ini", false, false, ""},
         {{"import", "a.ini"}, Command::importFile, "a.ini", false, false, ""},
         {{"import", "--check", "a.ini"}, Command::importFile, "a.ini", true, false, ""},
-        {{"import", "a.ini", "--launcher", "--check"}, Command::importFile, "a.ini", true, true, ""},
+        {{"import", "a.ini", "--launcher", "--check"}, Command::importFile, "a.ini", true, true,
+         ""},
         {{"/?"}, Command::help, "", false, false, ""},
         {{}, Command::help, "", false, false, "no command given"},
         {{"show", "a.ini"}, Command::show, "", false, false, "show takes no file"},
         {{"export"}, Command::exportFile, "", false, false, "export takes one file"},
-        {{"import", "a.ini", "b.ini"}, Command::importFile, "", false, false, "import takes one file"},
-        {{"export", "--check", "a.ini"}, Command::exportFile, "a.ini", false, false, "unknown option --check"},
-        {{"import", "-c", "a.ini"}, Command::importFile, "a.ini", false, false, "unknown option -c"},
+        {{"import", "a.ini", "b.ini"}, Command::importFile, "", false, false,
+         "import takes one file"},
+        {{"export", "--check", "a.ini"}, Command::exportFile, "a.ini", false, false,
+         "unknown option --check"},
+        {{"import", "-c", "a.ini"}, Command::importFile, "a.ini", false, false,
+         "unknown option -c"},
         {{"Show"}, Command::help, "", false, false, "unknown command Show"},
     };
     for (const Case& c : cases) {
@@ -155,7 +159,8 @@ TEST_F(TouchcfgProgram, ExportWritesTheWholeFile) {
               "firmware = 3.9.5\r\n"
               "; Touch flags, 0 to 255: 1 touch on, 2 touch as right button click, added up\r\n"
               "enable = 3\r\n"
-              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click on Touch, 4 Click on Release\r\n"
+              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click "
+              "on Touch, 4 Click on Release\r\n"
               "touch_mode = 9\r\n"
               "; Double click area, 1 to 255\r\n"
               "double_click_area = 17\r\n"
@@ -205,7 +210,8 @@ TEST_F(TouchcfgProgram, ExportWritesTheWholeFile) {
               "firmware = 4.0.1\r\n"
               "; Touch flags, 0 to 255: 1 touch on, 2 touch as right button click, added up\r\n"
               "enable = 1\r\n"
-              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click on Touch, 4 Click on Release\r\n"
+              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click "
+              "on Touch, 4 Click on Release\r\n"
               "touch_mode = 1\r\n"
               "; Double click area, 1 to 255\r\n"
               "double_click_area = 32\r\n"
@@ -284,7 +290,8 @@ TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {
               "  Touch_to_RightButton delay   2 s\n"
               "  Mouse pointer                shown\n");
     EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitControllerFailed);
-    EXPECT_EQ(console.err, "touchcfg: a800 [first] gave no valid version reply; nothing exported\n");
+    EXPECT_EQ(console.err,
+              "touchcfg: a800 [first] gave no valid version reply; nothing exported\n");
     EXPECT_FALSE(host.fileExists("c:\\fleet.ini"));
 }
 

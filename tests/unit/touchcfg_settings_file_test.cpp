@@ -43,18 +43,24 @@ TEST(TouchcfgIni, ReadsLinesWhateverTheirEnds) {
          "; head\n\n  [First] ; one\n\tBeep_Frequency\t=  12 ; 1 to 30\n",
          {"[first]@3", "beep_frequency=12@4"}},
         {"an empty value is still a value", "[first]\nbeep =\n", {"[first]@1", "beep=@2"}},
-        {"key given twice", "[first]\nbeep=1\nBEEP=0\n",
+        {"key given twice",
+         "[first]\nbeep=1\nBEEP=0\n",
          {"[first]@1", "beep=1@2", "3: beep: key given twice, first on line 2"}},
         {"section given twice: its keys are not read",
          "[first]\nbeep=1\n[first]\nbeep=0\n",
          {"[first]@1", "beep=1@2", "3: [first]: section given twice, first on line 1"}},
-        {"a key before any section", "beep=1\n[first]\n",
+        {"a key before any section",
+         "beep=1\n[first]\n",
          {"[first]@2", "1: beep: key outside any section"}},
-        {"malformed lines", "[first\n[]\n[first] x\nbeep\n= 1\nbe ep = 1\n",
-         {"1: : malformed section line, expected [name]", "2: : malformed section line, expected [name]",
-          "3: : malformed section line, expected [name]", "4: : malformed line, expected key = value",
-          "5: : malformed line, expected key = value", "6: : malformed line, expected key = value"}},
-        {"a lone CR is no line end", "[first]\rbeep=1\n",
+        {"malformed lines",
+         "[first\n[]\n[first] x\nbeep\n= 1\nbe ep = 1\n",
+         {"1: : malformed section line, expected [name]",
+          "2: : malformed section line, expected [name]",
+          "3: : malformed section line, expected [name]",
+          "4: : malformed line, expected key = value", "5: : malformed line, expected key = value",
+          "6: : malformed line, expected key = value"}},
+        {"a lone CR is no line end",
+         "[first]\rbeep=1\n",
          {"1: : malformed section line, expected [name]"}},
     };
     for (const Case& c : cases) {
@@ -135,15 +141,18 @@ TEST(TouchcfgSettingsFile, CommentsNameEachRange) {
              "Click on Touch, 4 Click on Release\r\ntouch_mode = 9\r\n",
              "; Start-up time (min), 1 to 255\r\nstartup_time = 255\r\n",
              "; Edge left, 0 or 1\r\nedge_left = 1\r\n",
-             "; Touch_to_Calibrate delay in seconds, 0 (off) or 3 to 15\r\ncalibrate_delay = 15\r\n",
-             "; Touch_to_RightButton delay in seconds, 0 (off) or 1 to 3\r\nright_button_delay = 3\r\n",
+             "; Touch_to_Calibrate delay in seconds, 0 (off) or 3 to 15\r\ncalibrate_delay = "
+             "15\r\n",
+             "; Touch_to_RightButton delay in seconds, 0 (off) or 1 to 3\r\nright_button_delay = "
+             "3\r\n",
              "; mouse pointer, shown or hidden\r\ncursor = hidden\r\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 // The problem lines of one key's value in [first] (or [terminal]); "" when it is accepted.
-std::string problemOf(const std::string& section, const std::string& key, const std::string& value) {
+std::string problemOf(const std::string& section, const std::string& key,
+                      const std::string& value) {
     const ParsedFile p = parseSettings("[" + section + "]\n" + key + " = " + value + "\n");
     std::string lines;
     for (const Problem& problem : p.problems)
@@ -209,25 +218,39 @@ TEST(TouchcfgSettingsFile, SpecialValuesAndTheirProblems) {
         {"first", "touch_mode", "2", ""},
         {"first", "touch_mode", "4", ""},
         {"first", "touch_mode", "12", ""},
-        {"first", "touch_mode", "3", "t.ini:2: touch_mode: 3 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 kept)\n"},
-        {"first", "touch_mode", "8", "t.ini:2: touch_mode: 8 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 kept)\n"},
-        {"first", "touch_mode", "257", "t.ini:2: touch_mode: 257 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 kept)\n"},
-        {"first", "beep_frequency", "twelve", "t.ini:2: beep_frequency: \"twelve\" is not a number (allowed: 1 to 30)\n"},
-        {"first", "beep_frequency", "", "t.ini:2: beep_frequency: \"\" is not a number (allowed: 1 to 30)\n"},
-        {"first", "beep_frequency", "99999999999", "t.ini:2: beep_frequency: \"99999999999\" is not a number (allowed: 1 to 30)\n"},
+        {"first", "touch_mode", "3",
+         "t.ini:2: touch_mode: 3 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
+         "kept)\n"},
+        {"first", "touch_mode", "8",
+         "t.ini:2: touch_mode: 8 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
+         "kept)\n"},
+        {"first", "touch_mode", "257",
+         "t.ini:2: touch_mode: 257 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
+         "kept)\n"},
+        {"first", "beep_frequency", "twelve",
+         "t.ini:2: beep_frequency: \"twelve\" is not a number (allowed: 1 to 30)\n"},
+        {"first", "beep_frequency", "",
+         "t.ini:2: beep_frequency: \"\" is not a number (allowed: 1 to 30)\n"},
+        {"first", "beep_frequency", "99999999999",
+         "t.ini:2: beep_frequency: \"99999999999\" is not a number (allowed: 1 to 30)\n"},
         {"first", "product", "a800", ""},
         {"first", "product", "0xA000", ""},
-        {"first", "product", "a200", "t.ini:2: product: \"a200\" is no product of this family (allowed: a000 or a800)\n"},
+        {"first", "product", "a200",
+         "t.ini:2: product: \"a200\" is no product of this family (allowed: a000 or a800)\n"},
         {"second", "product", "aa00", ""},
         {"first", "firmware", "3.9.5", ""},
         {"first", "firmware", "unknown", ""},
-        {"first", "firmware", "395", "t.ini:2: firmware: \"395\" is no firmware version (allowed: three digits as 3.9.5, or unknown)\n"},
+        {"first", "firmware", "395",
+         "t.ini:2: firmware: \"395\" is no firmware version (allowed: three digits as 3.9.5, or "
+         "unknown)\n"},
         {"first", "beep_freq", "12", "t.ini:2: beep_freq: unknown key in [first]\n"},
         {"second", "cursor", "shown", "t.ini:2: cursor: unknown key in [second]\n"},
         {"terminal", "cursor", "hidden", ""},
-        {"terminal", "cursor", "off", "t.ini:2: cursor: \"off\" is no pointer state (allowed: shown or hidden)\n"},
+        {"terminal", "cursor", "off",
+         "t.ini:2: cursor: \"off\" is no pointer state (allowed: shown or hidden)\n"},
         {"terminal", "beep", "1", "t.ini:2: beep: unknown key in [terminal]\n"},
-        {"third", "beep", "1", "t.ini:1: [third]: unknown section (allowed: [first], [second], [terminal])\n"},
+        {"third", "beep", "1",
+         "t.ini:1: [third]: unknown section (allowed: [first], [second], [terminal])\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
@@ -247,13 +270,14 @@ TEST(TouchcfgSettingsFile, WholeFileProblemsComeOneLineEach) {
     Strings lines;
     for (const Problem& problem : p.problems)
         lines.push_back(problemLine("C:\\fleet\\pos.ini", problem));
-    EXPECT_EQ(lines, (Strings{
-                         "C:\\fleet\\pos.ini:4: touch_mode: key given twice, first on line 3",
-                         "C:\\fleet\\pos.ini:5: malformed line, expected key = value",
-                         "C:\\fleet\\pos.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)",
-                         "C:\\fleet\\pos.ini:3: touch_mode: must be 1 (Mouse Emulation) while a "
-                         "long-press delay is on",
-                     }));
+    EXPECT_EQ(lines,
+              (Strings{
+                  "C:\\fleet\\pos.ini:4: touch_mode: key given twice, first on line 3",
+                  "C:\\fleet\\pos.ini:5: malformed line, expected key = value",
+                  "C:\\fleet\\pos.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)",
+                  "C:\\fleet\\pos.ini:3: touch_mode: must be 1 (Mouse Emulation) while a "
+                  "long-press delay is on",
+              }));
 }
 
 TEST(TouchcfgSettingsFile, AFileWithoutSectionsIsAProblem) {

@@ -1,13 +1,15 @@
 #include "common/longpress_file.h"
 
+#include "common/setting_ranges.h"
+
 void scanDelays(std::FILE* f, LongPressDelays& d) {
     std::fscanf(f, "%d,%d", &d.dly, &d.dlz);
 }
 
 LongPressDelays managerRange(LongPressDelays d) {
-    if (d.dly < 3 || d.dly > 15)
+    if (!calibrateRange.holds(d.dly))
         d.dly = 0;
-    if (d.dlz < 1 || d.dlz > 3)
+    if (!rightButtonRange.holds(d.dlz))
         d.dlz = 0;
     return d;
 }

@@ -1,5 +1,7 @@
 #include "edgetool/edit_value.h"
 
+#include "common/setting_ranges.h"
+
 namespace touchacc {
 
 int editValue(const std::string& text) {
@@ -18,7 +20,7 @@ int editValue(const std::string& text) {
         if (value <= 255)
             value = value * 10 + (c - '0');
     }
-    if (negative || value > 255)
+    if (negative || !edgeValueRange.holds(static_cast<int>(value)))
         return 0;
     return static_cast<int>(value);
 }

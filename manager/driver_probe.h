@@ -1,8 +1,9 @@
 #pragma once
-// Whether a controller has the maker's filter driver, read from the device registry, and
-// the manager's small registry helpers.
+// Whether a controller has the maker's filter driver, read from the device registry; the
+// registry text helpers come with it.
 #include <string>
 
+#include "common/registry_text.h"
 #include "platform/host.h"
 
 namespace touchman {
@@ -26,13 +27,5 @@ tchDrvState noTchDrv(const std::string& usbKey, const std::string& hidKey);
 
 // An integer value of the driver's parameter key, 0 when missing.
 int getreg(const char* name);
-
-void setRegKeySz(platform::RegRoot root, const std::string& key, const std::string& name,
-                 const std::string& text);
-void rmRegKeySz(platform::RegRoot root, const std::string& key, const std::string& name);
-// 0 read, 1 the key cannot be opened, 2 the value cannot be read; out holds at most 127
-// characters.
-int qryRegKeySz(platform::RegRoot root, const std::string& key, const std::string& name,
-                std::string& out);
 
 }  // namespace touchman

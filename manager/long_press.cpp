@@ -1,29 +1,19 @@
 // The long-press options: Touch_to_RightButton and Touch_to_Calibrate, their delays and
 // controls, and the step of Apply that rewrites the settings files and has the launcher
 // reinstall its hook.
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "common/debug_log.h"
-#include "common/launcher.h"
+#include "common/longpress_apply.h"
 #include "common/longpress_file.h"
+#include "common/setting_ranges.h"
 #include "manager/edit_rules.h"
 #include "manager/main_form.h"
 #include "manager/window_helpers.h"
 #include "platform/host.h"
 
 namespace touchman {
-
-namespace {
-
-// The number of characters written, 0 when the file cannot be made.
-int writeLine(const char* path, const std::string& line) {
-    platform::File f = platform::host().openFile(path, "w");
-    return f ? std::fprintf(f.get(), "%s", line.c_str()) : 0;
-}
-
-}  // namespace
 
 void TForm1::wireLongPress() {
     CheckBox3->onClick = [this] { CheckBox3Click(); };
@@ -100,11 +90,13 @@ void TForm1::delayEditChange(ui::Edit* edit, int& delay, int fallback, int min, 
 }
 
 void TForm1::Edit4Change() {
-    delayEditChange(Edit4, m_abtm, 2, 1, 3);
+    delayEditChange(Edit4, m_abtm, 2, rightButtonRange.min, rightButtonRange.max);
     Edit9->setText(std::to_string(m_abtm));
 }
 
-void TForm1::Edit5Change() { delayEditChange(Edit5, m_actm, 5, 3, 15); }
+void TForm1::Edit5Change() {
+    delayEditChange(Edit5, m_actm, 5, calibrateRange.min, calibrateRange.max);
+}
 
 void TForm1::UpDown5Click(int arrow) {
     logf(" dots.ud5: btntype=%d, position=%d \n", arrow, UpDown5->position());
@@ -122,42 +114,14 @@ void TForm1::UpDown9Click(int arrow) {
     UpDown6Click(arrow);
 }
 
-// The hook library reads only "c:\longtap.ini"; the local file is what the next start of
-// the manager reads back.
 void TForm1::applyLongPress() {
-    platform::Host& h = platform::host();
-    platform::WindowRef hi = h.findWindow(launcherClass, launcherTitle);
-    if (!hi) {
-        std::string command = launcherProgram;
-        if (logIsOpen())
-            command += " -v";
-        logf(" WinExec.ss=%s \n", command.c_str());
-        h.run(command, platform::showHidden);
-        h.pause(2000);
-        hi = h.findWindow(launcherClass, launcherTitle);
-    }
+    const platform::WindowRef hi = findLauncher();
     logf(" hi=%p, m_actm=%d, m_abtm=%d, m_pid=%lx,%lx \n", reinterpret_cast<void*>(hi), m_actm,
          m_abtm, m_pid[0], m_pid[1]);
     enable({Button5, BitBtn1}, false);
-
-    int posted = 0;
-    if (hi) {
-        posted = h.postMessage(hi, msgCloseHook, hookWParam, 0) ? 1 : 0;
-        h.pause(300);
-    } else {
-        h.beep(500, 300);
-        h.beep(800, 300);
-    }
-    logf(" %p postmsg close hook=%d \n", reinterpret_cast<void*>(hi), posted);
-
-    const std::string line = longPressLine({m_actm, m_abtm}, m_pid[0], m_pid[1]);
-    logf(" write longtap.ini rv=%d \n", writeLine(longPressLocalFile, line));
-    logf(" write c:\\longtap.ini rv=%d \n", writeLine(longPressFile, line));
-
-    posted = 0;
-    if (hi && (m_actm || m_abtm))
-        posted = h.postMessage(hi, msgOpenHook, hookWParam, 0) ? 1 : 0;
-    logf(" %p postmsg open hook=%d \n", reinterpret_cast<void*>(hi), posted);
+    closeHook(hi);
+    writeLongPressFiles(longPressLine({m_actm, m_abtm}, m_pid[0], m_pid[1]));
+    openHook(hi, {m_actm, m_abtm});
 }
 
 }  // namespace touchman

@@ -7,10 +7,10 @@
 
 #include "common/edge_values.h"
 #include "common/exchange.h"
+#include "common/touch_settings.h"
 #include "manager/settings_model.h"
 #include "manager/splash_form.h"
 #include "manager/touch_page.h"
-#include "manager/touch_settings.h"
 #include "ui/ui.h"
 
 namespace touchman {

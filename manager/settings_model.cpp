@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "common/cmdbuf.h"
+#include "common/controller_settings.h"
 #include "common/debug_log.h"
 #include "common/families.h"
-#include "common/version_digits.h"
 #include "manager/driver_probe.h"
 #include "manager/flags.h"
 #include "platform/host.h"
@@ -16,11 +16,6 @@ namespace touchman {
 namespace {
 
 const char* const maskLine[2] = {" m_acc1=%x \n", " m_acc2=%x \n"};
-
-void send(Padlink& link, const char* name, std::initializer_list<int> values) {
-    composeCommand(name, values);
-    sendComposed(link);
-}
 
 void logBlock() {
     if (!logIsOpen())
@@ -59,22 +54,17 @@ int getPage(Padlink& link, long pid, int slot, int swapTch, PageRead& page) {
     page = PageRead{};
     page.pid = pid;
     page.rs = (isSecondary(pid) ? 1 : 0) ^ (swapTch ? 1 : 0);
-    wrtp(link, "D1_rfwver");
-    if (isValidReply(cmdBuf)) {
-        const std::string digits = versionDigits(cmdBuf);
-        page.vn = versionNumber(digits);
-        page.version = "." + digits;
+    const ControllerReading r = readController(link);
+    if (r.valid) {
+        page.vn = r.vn;
+        page.version = "." + r.digits;
         if (hasSuspendMode(page.vn)) {
-            wrtp(link, "D1_rdssmst");
-            page.suspend = cmdBuf[9];
-            page.startup = cmdBuf[12];
+            page.suspend = r.settings.suspend;
+            page.startup = r.settings.startup;
         }
-        const EdgeReading edge = readEdge(link);
-        page.acc = edge.mask;
-        page.margins = edge.margins;
-        // The edge tool's compensations, so that a write gives them back unchanged.
-        page.comps = readComp(link);
-        wrtp(link, "D1_allmodeopt");
+        page.acc = r.settings.acc;
+        page.margins = r.settings.margins;
+        page.comps = r.settings.comps;
     } else if (dbg_f) {
         char hex[16];
         std::snprintf(hex, sizeof hex, ".%lx", pid);
@@ -82,7 +72,7 @@ int getPage(Padlink& link, long pid, int slot, int swapTch, PageRead& page) {
     } else {
         page.version = ".1020118";
     }
-    page.touch = touchSettingsFrom(cmdBuf);
+    page.touch = r.settings.touch;
 
     page.nodrv = chkdrv(pid);
     logf(" hm=%p, ss=%s, nodrv=%d, m_tchCnt=%d, vn=%d \n", reinterpret_cast<void*>(link.hm),
@@ -106,32 +96,17 @@ int writePage(Padlink& link, long pid, PageWrite& page) {
         return 1;
     logf(" tc1=%lu \n", static_cast<unsigned long>(h.tickCount()));
 
-    TouchSettings& t = page.touch;
-    if (t.enable < 8)
-        t.enable &= ~4;
-    send(link, "D1_modeopt", {t.enable, t.dots, t.modeAux1, t.modeAux2});
-    h.pause(commandWaitMs);
-    send(link, "D1_mbmodeopt", {t.mbMode});
-    h.pause(commandWaitMs);
-    if (isPlainModel(pid))
-        send(link, "D1_buzopt", {t.buzr, t.freq, t.dura});
-    else
-        send(link, "D1_buzopt", {t.buzr, t.freq, t.dura, 0xA8, t.freq * 17 / 2, t.dura});
-    h.pause(commandWaitMs);
-
-    std::int32_t& mask = page.acc;
+    std::int32_t mask = page.acc;
     mask = switchEdge(mask, edgeLeftOn, page.edgeLeft);
     mask = switchEdge(mask, edgeRightOn, page.edgeRight);
     mask = switchEdge(mask, edgeTopOn, page.edgeTop);
     mask = switchEdge(mask, edgeBottomOn, page.edgeBottom);
     logf(maskLine[page.slot], static_cast<unsigned>(mask));
-    mask = sentMask(mask);
-    sendEdge(link, mask, page.margins);
-    h.pause(commandWaitMs);
-    sendComp(link, page.comps);
-    h.pause(commandWaitMs);
-    // The last command of the series goes without its wait.
-    send(link, "D1_stssm", {page.suspend ? 1 : 0, 0, 0, page.startup});
+    ControllerSettings s{page.touch, mask, page.margins, page.comps, page.suspend ? 1 : 0,
+                         page.startup};
+    writeController(link, pid, s);
+    page.touch = s.touch;
+    page.acc = s.acc;
 
     logBlock();
     closeusb(link);

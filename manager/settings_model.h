@@ -3,14 +3,12 @@
 // knows the window: the main window shows what was read and hands in what to write.
 #include <string>
 
+#include "common/controller_settings.h"
 #include "common/edge_values.h"
 #include "common/exchange.h"
-#include "manager/touch_settings.h"
+#include "common/touch_settings.h"
 
 namespace touchman {
-
-// Versions with a suspend mode and its start-up time.
-inline bool hasSuspendMode(int version) { return version >= 392 && version <= 399; }
 
 // What reading one controller yields.
 struct PageRead {

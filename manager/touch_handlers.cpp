@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/debug_log.h"
+#include "common/setting_ranges.h"
 #include "manager/edit_rules.h"
 #include "manager/main_form.h"
 #include "manager/window_helpers.h"
@@ -99,12 +100,12 @@ void TForm1::valueChange(ui::Edit* edit, std::int32_t& field, int fallback, int 
     upDown->setPosition(field);
 }
 
-void TForm1::Edit1Change() { valueChange(Edit1, m_touch[0].freq, 20, 30, UpDown1); }
-void TForm1::Edit2Change() { valueChange(Edit2, m_touch[0].dura, 200, 255, UpDown2); }
-void TForm1::Edit3Change() { valueChange(Edit3, m_touch[0].dots, 6, 255, UpDown3); }
-void TForm1::Edit6Change() { valueChange(Edit6, m_touch[1].freq, 20, 30, UpDown4); }
-void TForm1::Edit7Change() { valueChange(Edit7, m_touch[1].dura, 200, 255, UpDown7); }
-void TForm1::Edit8Change() { valueChange(Edit8, m_touch[1].dots, 6, 255, UpDown8); }
+void TForm1::Edit1Change() { valueChange(Edit1, m_touch[0].freq, 20, freqRange.max, UpDown1); }
+void TForm1::Edit2Change() { valueChange(Edit2, m_touch[0].dura, 200, duraRange.max, UpDown2); }
+void TForm1::Edit3Change() { valueChange(Edit3, m_touch[0].dots, 6, dotsRange.max, UpDown3); }
+void TForm1::Edit6Change() { valueChange(Edit6, m_touch[1].freq, 20, freqRange.max, UpDown4); }
+void TForm1::Edit7Change() { valueChange(Edit7, m_touch[1].dura, 200, duraRange.max, UpDown7); }
+void TForm1::Edit8Change() { valueChange(Edit8, m_touch[1].dots, 6, dotsRange.max, UpDown8); }
 
 void TForm1::stepEdit(const char* logLine, ui::UpDown* upDown, ui::Edit* edit, int arrow) {
     if (logLine)

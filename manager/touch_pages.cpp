@@ -1,5 +1,6 @@
 // The two touch tabs: a menu panel of six picture buttons, and per topic a setting panel
 // that fills the page. Both slots share one design; only the names differ.
+#include "common/setting_ranges.h"
 #include "manager/artwork.h"
 #include "manager/main_form.h"
 
@@ -127,7 +128,8 @@ void TForm1::designTouchPage(int slot) {
                                         "Start-Up Time (min)");
     pg.startupGroup->hide();
     pg.startupUpDown =
-        ranged(add<ui::UpDown>(pg.startupGroup, n.startupUpDown, 80, 26, 17, 21), 1, 255, 5);
+        ranged(add<ui::UpDown>(pg.startupGroup, n.startupUpDown, 80, 26, 17, 21),
+               startupRange.min, startupRange.max, 5);
     pg.startupUpDown->hide();
     pg.startupEdit = add<ui::Edit>(pg.startupGroup, n.startupEdit, 20, 26, 60, 21, "5");
     pg.startupEdit->setReadOnly(true);

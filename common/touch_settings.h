@@ -3,8 +3,6 @@
 // bytes 8 to 15; the defaults are the factory values.
 #include <cstdint>
 
-namespace touchman {
-
 struct TouchSettings {
     std::int32_t enable = 1;  // bit 0 touch enabled, bit 1 touch as right button click
     std::int32_t dots = 32;   // double-click area
@@ -29,5 +27,3 @@ inline TouchSettings touchSettingsFrom(const unsigned char* reply) {
     t.modeAux2 = reply[15];
     return t;
 }
-
-}  // namespace touchman

@@ -1,0 +1,91 @@
+#include "common/cursor_hiding.h"
+
+#include <cstdio>
+
+#include "common/debug_log.h"
+#include "common/registry_text.h"
+#include "platform/host.h"
+
+const char* const hiddenArrow = "%SYSTEMROOT%\\Cursors\\null.cur";
+
+namespace {
+
+const char* const cursorsKey = "Control Panel\\Cursors";
+const char* const savedArrowFile = "cursor.dat";
+constexpr std::size_t arrowLimit = 128;  // as the registry value is read, terminator included
+
+// Every system cursor the pointer can take, by its id.
+constexpr unsigned systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640,
+                                      32641, 32642, 32643, 32644, 32645, 32646,
+                                      32647, 32648, 32649, 32650};
+
+// The user's own value as the start-up check saved it: the whole text, blanks included,
+// without a line end that an editor may have added. A zero byte ends the text, as it ends
+// the registry value: nothing after it may reach the registry.
+std::string savedArrow(std::FILE* f) {
+    char text[arrowLimit] = {};
+    std::fread(text, 1, arrowLimit - 1, f);
+    std::string value(text);
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
+        value.pop_back();
+    return value;
+}
+
+// The one cursor of the file for every system cursor, and for the window now.
+platform::CursorRef replaceCursors(const std::string& path) {
+    platform::Host& h = platform::host();
+    const platform::CursorRef cursor = h.loadCursorFile(path);
+    if (cursor) {
+        for (unsigned id : systemCursors)
+            h.setSystemCursor(cursor, id);
+    }
+    h.setCursor(cursor);
+    return cursor;
+}
+
+}  // namespace
+
+std::string readArrow() {
+    std::string arrow;
+    qryRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", arrow);
+    return arrow;
+}
+
+void saveArrow(const std::string& arrow) {
+    if (arrow.empty())
+        return;
+    if (platform::File f = platform::host().openFile(savedArrowFile, "w"))
+        std::fputs(arrow.c_str(), f.get());
+}
+
+std::string showPointer() {
+    platform::Host& h = platform::host();
+    std::string arrow;
+    platform::File f = h.openFile(savedArrowFile, "r");
+    if (f)
+        arrow = savedArrow(f.get());
+    logf(" open cursor.dat=%p, crsfn=%s \n", static_cast<void*>(f.get()), arrow.c_str());
+    if (!arrow.empty()) {
+        setRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", arrow);
+    } else {
+        rmRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow");
+        arrow = "arrow_m.cur";
+    }
+    const std::string path = h.currentDirectory() + "\\arrow_m.cur";
+    const platform::CursorRef cursor = replaceCursors(path);
+    logf(" show -> hc=%p, crsfn=%s, ss=%s \n", reinterpret_cast<void*>(cursor), path.c_str(),
+         arrow.c_str());
+    h.showCursor(true);
+    return arrow;
+}
+
+std::string hidePointer() {
+    platform::Host& h = platform::host();
+    setRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", hiddenArrow);
+    const std::string path = h.currentDirectory() + "\\null.cur";
+    const platform::CursorRef cursor = replaceCursors(path);
+    logf(" hide -> hc=%p, crsfn=%s, ss=%s \n", reinterpret_cast<void*>(cursor), path.c_str(),
+         hiddenArrow);
+    h.showCursor(false);
+    return hiddenArrow;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Hiding the mouse pointer: the system cursors replaced by an empty one, and the choice kept
+// in the user's cursor scheme ("Arrow" of "Control Panel\Cursors") so that it holds after the
+// next logon. "cursor.dat" keeps the user's own arrow for the way back.
+#include <string>
+
+// The "Arrow" value while the pointer is hidden, written literally.
+extern const char* const hiddenArrow;
+
+// The "Arrow" value of the user's cursor scheme; "" when there is none.
+std::string readArrow();
+
+// The pointer counts as hidden exactly when the value is hiddenArrow, letter case included.
+inline bool isHiddenArrow(const std::string& arrow) { return arrow == hiddenArrow; }
+
+// Keeps the user's own arrow in "cursor.dat" while the pointer is shown; "" keeps nothing.
+void saveArrow(const std::string& arrow);
+
+// Each returns the "Arrow" value of the new state (hiddenArrow, or the arrow brought back,
+// "arrow_m.cur" when there was none to bring back).
+std::string hidePointer();
+std::string showPointer();

@@ -1,0 +1,21 @@
+#pragma once
+// The long-press step of applying: the launcher removes its hook, both settings files get
+// the new line, and the launcher installs the hook again when a delay is on.
+#include <string>
+
+#include "common/longpress_file.h"
+#include "platform/host.h"
+
+// The launcher's window; when it is missing, "longtap.exe" is started hidden (with " -v"
+// while this process logs) and looked for once more after 2 s. Null when there is none.
+platform::WindowRef findLauncher();
+
+// Posts msgCloseHook and gives the launcher 300 ms; without a launcher two beeps say so.
+// 1 when the message was posted.
+int closeHook(platform::WindowRef launcher);
+
+// The line into "longtap.ini" and "c:\longtap.ini", each logged with the characters written.
+void writeLongPressFiles(const std::string& line);
+
+// Posts msgOpenHook when a delay is on; 1 when the message was posted.
+int openHook(platform::WindowRef launcher, LongPressDelays d);

@@ -1,0 +1,182 @@
+// touchcfg.exe under Wine against the stand-in padlink.dll, run by cmd.exe as an install
+// script runs it: what it prints, its exit code, and what the simulator's journal shows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string touchcfgExe = robot::windowsPath(KIT_DIST_DIR "/touchcfg.exe");
+const char* const longPressFile = "C:\\longtap.ini";
+
+class TouchcfgE2E : public ProgramTest {
+protected:
+    void SetUp() override {
+        prepare("touchcfg", {"out.txt", "err.txt", "a.ini", "b.ini", "bad.ini", "fleet.ini",
+                             "longtap.ini", "b.sim", "b.sim.journal"});
+        savedLongPress = readAll(longPressFile);
+    }
+    void TearDown() override { writeFile(longPressFile, savedLongPress); }
+
+    // Runs "touchcfg ARGS" in the working folder; its exit code, with out and err filled.
+    DWORD run(const std::string& args) {
+        robot::Program cmd("cmd.exe /c \"\"" + touchcfgExe + "\" " + args +
+                               " > out.txt 2> err.txt\"",
+                           workDir);
+        EXPECT_TRUE(cmd.started());
+        EXPECT_TRUE(cmd.waitExit(90000));
+        out = readAll(workDir + "\\out.txt");
+        err = readAll(workDir + "\\err.txt");
+        return cmd.exitCode();
+    }
+
+    // Points the simulator at another terminal's state file.
+    void useState(const std::string& name) {
+        state = workDir + "\\" + name;
+        journal = state + ".journal";
+        SetEnvironmentVariableA("PADLINK_SIM", state.c_str());
+    }
+
+    Strings setCommands(const std::string& pid) {
+        return fileLines(journal, "WriteTP " + pid + " 44315f");
+    }
+
+    std::string savedLongPress, out, err;
+};
+
+// The set commands a controller got: the names' hex, "D1_" then "modeopt" and so on.
+std::size_t countSets(const Strings& writes) {
+    std::size_t n = 0;
+    for (const char* name : {"6d6f64656f7074", "6d626d6f64656f7074", "62757a6f7074",
+                             "736574656467", "7365746361", "737473736d"})
+        for (const std::string& w : writes)
+            if (w.find(" 44315f" + std::string(name)) != std::string::npos)
+                ++n;
+    return n;
+}
+
+TEST_F(TouchcfgE2E, ShowPrintsBothControllers) {
+    writeFile(state,
+              "pid=a000 version=3,9,5 settings=3,17,61,9,0,29,201,7 suspend=1 startup=12 "
+              "edge=11 margins=10,20,30,40 comp=1,2,3,4\n"
+              "pid=a200 version=4,0,1\n");
+    writeFile(longPressFile, "0,2,40960,41472\n");
+    EXPECT_EQ(run("show"), 0u) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out,
+              "[first] product a000, firmware 3.9.5\r\n"
+              "  Touch flags                  3\r\n"
+              "  Touch mode                   9\r\n"
+              "  Double click area            17\r\n"
+              "  Touch beep                   0\r\n"
+              "  Beep frequency               29\r\n"
+              "  Beep duration                201\r\n"
+              "  Firmware mode value 1        61\r\n"
+              "  Firmware mode value 2        7\r\n"
+              "  Suspend mode                 1\r\n"
+              "  Start-up time (min)          12\r\n"
+              "  Edge mask                    0x0b (top, left)\r\n"
+              "  Top margin                   10\r\n"
+              "  Bottom margin                20\r\n"
+              "  Left margin                  30\r\n"
+              "  Right margin                 40\r\n"
+              "  Top compensation             1\r\n"
+              "  Bottom compensation          2\r\n"
+              "  Left compensation            3\r\n"
+              "  Right compensation           4\r\n"
+              "[second] product a200, firmware 4.0.1\r\n"
+              "  Touch flags                  1\r\n"
+              "  Touch mode                   1\r\n"
+              "  Double click area            32\r\n"
+              "  Touch beep                   1\r\n"
+              "  Beep frequency               20\r\n"
+              "  Beep duration                50\r\n"
+              "  Firmware mode value 1        50\r\n"
+              "  Firmware mode value 2        0\r\n"
+              "  Edge mask                    0x00 (no edge on)\r\n"
+              "  Top margin                   50\r\n"
+              "  Bottom margin                50\r\n"
+              "  Left margin                  50\r\n"
+              "  Right margin                 50\r\n"
+              "  Top compensation             50\r\n"
+              "  Bottom compensation          50\r\n"
+              "  Left compensation            50\r\n"
+              "  Right compensation           50\r\n"
+              "[terminal] c:\\longtap.ini\r\n"
+              "  Touch_to_Calibrate delay     0 (off)\r\n"
+              "  Touch_to_RightButton delay   2 s\r\n"
+              "  Mouse pointer                shown\r\n");
+    EXPECT_EQ(countSets(setCommands("a000")) + countSets(setCommands("a200")), 0u);
+}
+
+TEST_F(TouchcfgE2E, ImportMakesASecondTerminalExportTheSameFile) {
+    writeFile(state,
+              "pid=a000 version=3,9,5 settings=1,17,61,1,0,29,201,7 suspend=1 startup=12 "
+              "edge=19 margins=10,20,30,40 comp=1,2,3,4\n"
+              "pid=a200 version=4,0,1 settings=3,40,50,1,1,5,99,0 edge=5 margins=9,8,7,6 "
+              "comp=5,4,3,2\n");
+    writeFile(longPressFile, "0,2,40960,41472\n");
+    ASSERT_EQ(run("export a.ini"), 0u) << err;
+    EXPECT_EQ(out, "a.ini: written\r\n");
+
+    useState("b.sim");
+    writeFile(state, "pid=a000 version=3,9,5\npid=a200 version=4,0,1\n");
+    writeFile(longPressFile, "0,0,40960,41472\n");
+    ASSERT_EQ(run("export b.ini"), 0u) << err;
+    ASSERT_NE(readAll(workDir + "\\b.ini"), readAll(workDir + "\\a.ini"));
+
+    ASSERT_EQ(run("import a.ini"), 0u) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, "a000 [first]: written\r\na200 [second]: written\r\n"
+                   "longtap.ini, c:\\longtap.ini: 0,2,40960,41472\r\n");
+    EXPECT_EQ(countSets(setCommands("a000")), 6u);
+    EXPECT_EQ(countSets(setCommands("a200")), 6u);
+    // Written as text, as the manager writes them.
+    EXPECT_EQ(readAll(longPressFile), "0,2,40960,41472\r\n");
+    EXPECT_EQ(readAll(workDir + "\\longtap.ini"), "0,2,40960,41472\r\n");
+
+    ASSERT_EQ(run("export b.ini"), 0u) << err;
+    EXPECT_EQ(readAll(workDir + "\\b.ini"), readAll(workDir + "\\a.ini"));
+}
+
+TEST_F(TouchcfgE2E, CheckPrintsOneLinePerProblemAndSendsNothing) {
+    writeFile(state, "pid=a000\npid=a200\n");
+    writeFile(workDir + "\\bad.ini",
+              "[first]\r\nbeep_frequency = 31\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
+              "beep = 0\r\n");
+    EXPECT_EQ(run("import --check bad.ini"), 2u);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err,
+              "bad.ini:6: beep: key given twice, first on line 5\r\n"
+              "bad.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)\r\n"
+              "bad.ini:3: edge_lef: unknown key in [first]\r\n");
+    EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
+}
+
+TEST_F(TouchcfgE2E, ASecondControllerThatRefusesStopsTheImportWithExit4) {
+    writeFile(state, "pid=a000\npid=a200 faults=refuse-open\n");
+    writeFile(longPressFile, "0,0,40960,41472\n");
+    writeFile(workDir + "\\fleet.ini",
+              "[first]\r\nbeep_frequency = 12\r\n[second]\r\nbeep = 0\r\n[terminal]\r\n"
+              "right_button_delay = 3\r\n");
+    EXPECT_EQ(run("import fleet.ini"), 4u);
+    EXPECT_EQ(out, "a000 [first]: written\r\n");
+    EXPECT_EQ(err,
+              "touchcfg: the controller of [second] could not be opened (no controller of the "
+              "family opens); import stopped\r\n"
+              "  a000 [first] received D1_modeopt, D1_mbmodeopt, D1_buzopt, D1_setedge, "
+              "D1_setca, D1_stssm\r\n"
+              "  not written: longtap.ini, c:\\longtap.ini, the pointer\r\n");
+    EXPECT_EQ(countSets(setCommands("a000")), 6u);
+    EXPECT_EQ(setCommands("a200"), Strings{});
+    EXPECT_EQ(readAll(longPressFile), "0,0,40960,41472\n");
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// touchcfg's command line, "show" and "export" against virtual controllers: the whole text
+// each prints or writes, and the exit codes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/cmdbuf.h"
+#include "common/cursor_hiding.h"
+#include "tests/support/terminal.h"
+#include "touchcfg/command_line.h"
+#include "touchcfg/program.h"
+
+namespace touchcfg {
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(TouchcfgCommandLine, CommandsOptionsAndMistakes) {
+    struct Case {
+        Strings args;
+        Command command;
+        const char* file;
+        bool check, launcher;
+        const char* error;
+    } cases[] = {
+        {{"show"}, Command::show, "", false, false, ""},
+        {{"export", "a.ini"}, Command::exportFile, "a.ini", false, false, ""},
+        {{"import", "a.ini"}, Command::importFile, "a.ini", false, false, ""},
+        {{"import", "--check", "a.ini"}, Command::importFile, "a.ini", true, false, ""},
+        {{"import", "a.ini", "--launcher", "--check"}, Command::importFile, "a.ini", true, true,
+         ""},
+        {{"/?"}, Command::help, "", false, false, ""},
+        {{}, Command::help, "", false, false, "no command given"},
+        {{"show", "a.ini"}, Command::show, "", false, false, "show takes no file"},
+        {{"export"}, Command::exportFile, "", false, false, "export takes one file"},
+        {{"import", "a.ini", "b.ini"}, Command::importFile, "", false, false,
+         "import takes one file"},
+        {{"export", "--check", "a.ini"}, Command::exportFile, "a.ini", false, false,
+         "unknown option --check"},
+        {{"import", "-c", "a.ini"}, Command::importFile, "a.ini", false, false,
+         "unknown option -c"},
+        {{"Show"}, Command::help, "", false, false, "unknown command Show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        const CommandLine cl = parseCommandLine(c.args);
+        EXPECT_EQ(cl.error, c.error);
+        if (!*c.error || cl.command != Command::help) {
+            EXPECT_EQ(cl.command, c.command);
+            EXPECT_EQ(cl.file, c.file);
+            EXPECT_EQ(cl.check, c.check);
+            EXPECT_EQ(cl.launcher, c.launcher);
+        }
+    }
+}
+
+class TouchcfgProgram : public ::testing::Test, public support::Terminal {
+protected:
+    void SetUp() override {
+        std::memset(cmdBuf, 0, sizeof cmdBuf);
+        host.addRegKey(platform::RegRoot::CurrentUser, "Control Panel\\Cursors");
+        host.writeFile("c:\\longtap.ini", "4,2,40960,41472\n");
+    }
+
+    // a000 with firmware 3.9.5 and suspend mode, a200 with 4.0.1: the demo terminal.
+    void plugInTwo() {
+        sim::Controller a = sim::defaultController(0xA000);
+        a.version = {{3, 9, 5}};
+        a.settings = {{3, 17, 61, 9, 0, 29, 201, 7}};
+        a.suspend = 1;
+        a.startup = 12;
+        a.edgeMask = 0x0B;
+        a.margins = {{10, 20, 30, 40}};
+        a.comp = {{1, 2, 3, 4}};
+        sim::Controller b = sim::defaultController(0xA200);
+        b.version = {{4, 0, 1}};
+        plugIn({a, b});
+    }
+
+    ExitCode run(const Strings& args) {
+        console = Console{};
+        return runTouchcfg(args, "touchcfg", console);
+    }
+
+    Console console;
+};
+
+TEST_F(TouchcfgProgram, ShowPrintsBothControllersAndTheTerminal) {
+    plugInTwo();
+    host.setRegString(platform::RegRoot::CurrentUser, "Control Panel\\Cursors", "Arrow",
+                      hiddenArrow);
+    ASSERT_EQ(run({"show"}), exitDone);
+    EXPECT_EQ(console.err, "");
+    EXPECT_EQ(console.out,
+              "[first] product a000, firmware 3.9.5\n"
+              "  Touch flags                  3\n"
+              "  Touch mode                   9\n"
+              "  Double click area            17\n"
+              "  Touch beep                   0\n"
+              "  Beep frequency               29\n"
+              "  Beep duration                201\n"
+              "  Firmware mode value 1        61\n"
+              "  Firmware mode value 2        7\n"
+              "  Suspend mode                 1\n"
+              "  Start-up time (min)          12\n"
+              "  Edge mask                    0x0b (top, left)\n"
+              "  Top margin                   10\n"
+              "  Bottom margin                20\n"
+              "  Left margin                  30\n"
+              "  Right margin                 40\n"
+              "  Top compensation             1\n"
+              "  Bottom compensation          2\n"
+              "  Left compensation            3\n"
+              "  Right compensation           4\n"
+              "[second] product a200, firmware 4.0.1\n"
+              "  Touch flags                  1\n"
+              "  Touch mode                   1\n"
+              "  Double click area            32\n"
+              "  Touch beep                   1\n"
+              "  Beep frequency               20\n"
+              "  Beep duration                50\n"
+              "  Firmware mode value 1        50\n"
+              "  Firmware mode value 2        0\n"
+              "  Edge mask                    0x00 (no edge on)\n"
+              "  Top margin                   50\n"
+              "  Bottom margin                50\n"
+              "  Left margin                  50\n"
+              "  Right margin                 50\n"
+              "  Top compensation             50\n"
+              "  Bottom compensation          50\n"
+              "  Left compensation            50\n"
+              "  Right compensation           50\n"
+              "[terminal] c:\\longtap.ini\n"
+              "  Touch_to_Calibrate delay     4 s\n"
+              "  Touch_to_RightButton delay   2 s\n"
+              "  Mouse pointer                hidden\n");
+    // Reading sends queries only.
+    EXPECT_EQ(padlink->journalLines("WriteTP a000 44315f736574"), Strings{});
+}
+
+TEST_F(TouchcfgProgram, ExportWritesTheWholeFile) {
+    plugInTwo();
+    ASSERT_EQ(run({"export", "c:\\fleet.ini"}), exitDone);
+    EXPECT_EQ(console.out, "c:\\fleet.ini: written\n");
+    EXPECT_EQ(host.readFile("c:\\fleet.ini"),
+              "; Touch settings of a terminal, written by touchcfg export.\r\n"
+              "; Apply them with \"touchcfg import FILE\"; \"touchcfg import --check FILE\"\r\n"
+              "; checks the file and sends nothing. A key left out keeps the terminal's\r\n"
+              "; value. product and firmware say where the settings were read; import\r\n"
+              "; compares them with the controller it writes and never writes them.\r\n"
+              "\r\n"
+              "[first]\r\n"
+              "; product identifier, a000 or a800\r\n"
+              "product = a000\r\n"
+              "; firmware version, or unknown\r\n"
+              "firmware = 3.9.5\r\n"
+              "; Touch flags, 0 to 255: 1 touch on, 2 touch as right button click, added up\r\n"
+              "enable = 3\r\n"
+              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click "
+              "on Touch, 4 Click on Release\r\n"
+              "touch_mode = 9\r\n"
+              "; Double click area, 1 to 255\r\n"
+              "double_click_area = 17\r\n"
+              "; Touch beep, 0 or 1\r\n"
+              "beep = 0\r\n"
+              "; Beep frequency, 1 to 30\r\n"
+              "beep_frequency = 29\r\n"
+              "; Beep duration, 1 to 255\r\n"
+              "beep_duration = 201\r\n"
+              "; Firmware mode value 1, 0 to 255: copied as read\r\n"
+              "mode_aux1 = 61\r\n"
+              "; Firmware mode value 2, 0 to 255: copied as read\r\n"
+              "mode_aux2 = 7\r\n"
+              "; Suspend mode, 0 or 1\r\n"
+              "suspend = 1\r\n"
+              "; Start-up time (min), 1 to 255\r\n"
+              "startup_time = 12\r\n"
+              "; Edge top, 0 or 1\r\n"
+              "edge_top = 1\r\n"
+              "; Edge bottom, 0 or 1\r\n"
+              "edge_bottom = 0\r\n"
+              "; Edge left, 0 or 1\r\n"
+              "edge_left = 1\r\n"
+              "; Edge right, 0 or 1\r\n"
+              "edge_right = 0\r\n"
+              "; Top margin, 0 to 255\r\n"
+              "margin_top = 10\r\n"
+              "; Bottom margin, 0 to 255\r\n"
+              "margin_bottom = 20\r\n"
+              "; Left margin, 0 to 255\r\n"
+              "margin_left = 30\r\n"
+              "; Right margin, 0 to 255\r\n"
+              "margin_right = 40\r\n"
+              "; Top compensation, 0 to 255\r\n"
+              "compensation_top = 1\r\n"
+              "; Bottom compensation, 0 to 255\r\n"
+              "compensation_bottom = 2\r\n"
+              "; Left compensation, 0 to 255\r\n"
+              "compensation_left = 3\r\n"
+              "; Right compensation, 0 to 255\r\n"
+              "compensation_right = 4\r\n"
+              "\r\n"
+              "[second]\r\n"
+              "; product identifier, a200 or aa00\r\n"
+              "product = a200\r\n"
+              "; firmware version, or unknown\r\n"
+              "firmware = 4.0.1\r\n"
+              "; Touch flags, 0 to 255: 1 touch on, 2 touch as right button click, added up\r\n"
+              "enable = 1\r\n"
+              "; Touch mode, 1, 2 or 4, with higher bits 8 to 248 kept: 1 Mouse Emulation, 2 Click "
+              "on Touch, 4 Click on Release\r\n"
+              "touch_mode = 1\r\n"
+              "; Double click area, 1 to 255\r\n"
+              "double_click_area = 32\r\n"
+              "; Touch beep, 0 or 1\r\n"
+              "beep = 1\r\n"
+              "; Beep frequency, 1 to 30\r\n"
+              "beep_frequency = 20\r\n"
+              "; Beep duration, 1 to 255\r\n"
+              "beep_duration = 50\r\n"
+              "; Firmware mode value 1, 0 to 255: copied as read\r\n"
+              "mode_aux1 = 50\r\n"
+              "; Firmware mode value 2, 0 to 255: copied as read\r\n"
+              "mode_aux2 = 0\r\n"
+              "; Edge top, 0 or 1\r\n"
+              "edge_top = 0\r\n"
+              "; Edge bottom, 0 or 1\r\n"
+              "edge_bottom = 0\r\n"
+              "; Edge left, 0 or 1\r\n"
+              "edge_left = 0\r\n"
+              "; Edge right, 0 or 1\r\n"
+              "edge_right = 0\r\n"
+              "; Top margin, 0 to 255\r\n"
+              "margin_top = 50\r\n"
+              "; Bottom margin, 0 to 255\r\n"
+              "margin_bottom = 50\r\n"
+              "; Left margin, 0 to 255\r\n"
+              "margin_left = 50\r\n"
+              "; Right margin, 0 to 255\r\n"
+              "margin_right = 50\r\n"
+              "; Top compensation, 0 to 255\r\n"
+              "compensation_top = 50\r\n"
+              "; Bottom compensation, 0 to 255\r\n"
+              "compensation_bottom = 50\r\n"
+              "; Left compensation, 0 to 255\r\n"
+              "compensation_left = 50\r\n"
+              "; Right compensation, 0 to 255\r\n"
+              "compensation_right = 50\r\n"
+              "; no suspend and startup_time: this firmware has no suspend mode\r\n"
+              "\r\n"
+              "[terminal]\r\n"
+              "; Touch_to_Calibrate delay in seconds, 0 (off) or 3 to 15\r\n"
+              "calibrate_delay = 4\r\n"
+              "; Touch_to_RightButton delay in seconds, 0 (off) or 1 to 3\r\n"
+              "right_button_delay = 2\r\n"
+              "; mouse pointer, shown or hidden\r\n"
+              "cursor = shown\r\n");
+}
+
+TEST_F(TouchcfgProgram, ExitCodesOfShowAndExport) {
+    plugIn({});
+    EXPECT_EQ(run({"show"}), exitNoController);
+    EXPECT_EQ(console.err, "touchcfg: no touch controller found\n");
+    EXPECT_EQ(console.out, "");
+    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitNoController);
+    EXPECT_EQ(host.readFile("c:\\fleet.ini"), "");
+    EXPECT_EQ(run({"show", "extra"}), exitUsage);
+    EXPECT_EQ(console.err.substr(0, 44), "touchcfg: show takes no file\nusage: touchcfg");
+    EXPECT_EQ(run({"/?"}), exitDone);
+    EXPECT_EQ(console.out.substr(0, 21), "usage: touchcfg show\n");
+
+    plugInTwo();
+    host.refuseOpening("c:\\fleet.ini", "wb");
+    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitBadFile);
+    EXPECT_EQ(console.err, "c:\\fleet.ini: cannot be written\n");
+}
+
+TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {
+    sim::Bank bank = support::bankOf({0xA800});
+    bank[0].faults.badVersion = true;
+    plugIn(bank);
+    ASSERT_EQ(run({"show"}), exitDone);
+    EXPECT_EQ(console.out,
+              "[first] product a800, firmware unknown: no valid version reply\n"
+              "[terminal] c:\\longtap.ini\n"
+              "  Touch_to_Calibrate delay     4 s\n"
+              "  Touch_to_RightButton delay   2 s\n"
+              "  Mouse pointer                shown\n");
+    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitControllerFailed);
+    EXPECT_EQ(console.err,
+              "touchcfg: a800 [first] gave no valid version reply; nothing exported\n");
+    EXPECT_FALSE(host.fileExists("c:\\fleet.ini"));
+}
+
+TEST_F(TouchcfgProgram, LogsOnlyWhenTheLogFileExists) {
+    plugInTwo();
+    run({"show"});
+    EXPECT_FALSE(host.fileExists("\\touchcfg.log"));
+    host.writeFile("\\touchcfg.log", "");
+    run({"show"});
+    const std::string log = host.readFile("\\touchcfg.log");
+    EXPECT_EQ(log.substr(0, 24), " ------ touchcfg ------ ");
+    EXPECT_NE(log.find(" in openusb( a000 ) \n"), std::string::npos);
+    EXPECT_NE(log.find(" exit=0 \n\n\n"), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace touchcfg

@@ -1,0 +1,87 @@
+#include "touchcfg/program.h"
+
+#include <cstdio>
+
+#include "common/debug_log.h"
+#include "platform/host.h"
+#include "touchcfg/command_line.h"
+#include "touchcfg/import.h"
+#include "touchcfg/show.h"
+#include "touchcfg/terminal.h"
+
+namespace touchcfg {
+
+namespace {
+
+bool anyController(const TerminalState& t) { return t.family[0].pid || t.family[1].pid; }
+
+ExitCode show(Console& console) {
+    Padlink pl{&exchangeStyle};
+    const TerminalState t = readTerminal(pl);
+    if (!anyController(t)) {
+        console.error("touchcfg: no touch controller found");
+        return exitNoController;
+    }
+    console.out += showText(t);
+    return exitDone;
+}
+
+ExitCode exportTo(const std::string& path, Console& console) {
+    Padlink pl{&exchangeStyle};
+    const TerminalState t = readTerminal(pl);
+    if (!anyController(t)) {
+        console.error("touchcfg: no touch controller found");
+        return exitNoController;
+    }
+    // Settings that were never read would be copied as if they were.
+    for (int f = 0; f < familyCount; ++f) {
+        if (t.family[f].pid && !t.family[f].reading.valid) {
+            console.error("touchcfg: " + familyTag(f, t.family[f].pid) +
+                          " gave no valid version reply; nothing exported");
+            return exitControllerFailed;
+        }
+    }
+    const std::string text = settingsText(t);
+    platform::File f = platform::host().openFile(path, "wb");
+    if (!f || std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {
+        console.error(path + ": cannot be written");
+        return exitBadFile;
+    }
+    console.line(path + ": written");
+    return exitDone;
+}
+
+ExitCode run(const CommandLine& cl, Console& console) {
+    if (!cl.error.empty()) {
+        console.error("touchcfg: " + cl.error);
+        console.err += usageText;
+        return exitUsage;
+    }
+    switch (cl.command) {
+    case Command::show:
+        return show(console);
+    case Command::exportFile:
+        return exportTo(cl.file, console);
+    case Command::importFile:
+        return importSettings(cl.file, {cl.check, cl.launcher}, console);
+    case Command::help:
+        break;
+    }
+    console.out += usageText;
+    return exitDone;
+}
+
+}  // namespace
+
+ExitCode runTouchcfg(const std::vector<std::string>& args, const std::string& commandLine,
+                     Console& console) {
+    openLog(logPath, "a+");
+    logHeader("touchcfg");
+    logf(" cmd=%s \n", commandLine.c_str());
+    const ExitCode code = run(parseCommandLine(args), console);
+    logf(" exit=%d \n", static_cast<int>(code));
+    closeLog();
+    return code;
+}
+
+}  // namespace touchcfg

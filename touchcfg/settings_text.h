@@ -1,0 +1,31 @@
+#pragma once
+// The settings file as export writes it: every value of a terminal, each under a comment that
+// names its range, so that an installer can edit it by hand.
+#include <array>
+#include <string>
+
+#include "common/controller_settings.h"
+#include "common/longpress_file.h"
+#include "touchcfg/settings_fields.h"
+
+namespace touchcfg {
+
+// What one family of a terminal holds, for the writer.
+struct FamilyState {
+    long pid = 0;  // 0: no controller of the family
+    ControllerReading reading;
+};
+
+struct TerminalState {
+    std::array<FamilyState, familyCount> family;
+    LongPressDelays delays;
+    bool cursorHidden = false;
+};
+
+// "3.9.5" for the digits "395"; "unknown" without a valid version reply.
+std::string firmwareText(const ControllerReading& r);
+
+// The settings file of a terminal, with a comment naming each value's range.
+std::string settingsText(const TerminalState& state);
+
+}  // namespace touchcfg

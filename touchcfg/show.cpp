@@ -1,0 +1,68 @@
+#include "touchcfg/show.h"
+
+#include <cstdio>
+
+namespace touchcfg {
+
+namespace {
+
+std::string row(const std::string& label, const std::string& value) {
+    char line[128];
+    std::snprintf(line, sizeof line, "  %-28s %s\n", label.c_str(), value.c_str());
+    return line;
+}
+
+std::string maskText(std::int32_t mask) {
+    char text[64];
+    std::snprintf(text, sizeof text, "0x%02x", static_cast<unsigned>(mask));
+    std::string on;
+    const std::pair<std::int32_t, const char*> edges[] = {
+        {edgeTopOn, "top"}, {edgeBottomOn, "bottom"}, {edgeLeftOn, "left"}, {edgeRightOn, "right"}};
+    for (const auto& [bit, name] : edges)
+        if (mask & bit)
+            on += on.empty() ? name : std::string(", ") + name;
+    return std::string(text) + " (" + (on.empty() ? "no edge on" : on) + ")";
+}
+
+std::string delayText(int seconds) { return seconds ? std::to_string(seconds) + " s" : "0 (off)"; }
+
+}  // namespace
+
+std::string showText(const TerminalState& state) {
+    std::string out;
+    for (int f = 0; f < familyCount; ++f) {
+        const FamilyState& fs = state.family[f];
+        if (!fs.pid)
+            continue;
+        char head[96];
+        std::snprintf(head, sizeof head, "[%s] product %lx, firmware %s\n", familyNames[f], fs.pid,
+                      fs.reading.valid ? firmwareText(fs.reading).c_str()
+                                       : "unknown: no valid version reply");
+        out += head;
+        // Without a valid version reply the settings were not asked for.
+        if (!fs.reading.valid)
+            continue;
+        const ControllerSettings& s = fs.reading.settings;
+        const bool suspend = hasSuspendMode(fs.reading.vn);
+        bool edgeShown = false;
+        for (const FamilyField& field : familyFields()) {
+            if (field.suspendOnly && !suspend)
+                continue;
+            // The four switches are the mask's bits: the mask is shown once, as read.
+            if (std::string(field.key).rfind("edge_", 0) == 0) {
+                if (!edgeShown)
+                    out += row("Edge mask", maskText(s.acc));
+                edgeShown = true;
+                continue;
+            }
+            out += row(field.label, std::to_string(field.get(s)));
+        }
+    }
+    out += "[terminal] c:\\longtap.ini\n";
+    out += row("Touch_to_Calibrate delay", delayText(state.delays.dly));
+    out += row("Touch_to_RightButton delay", delayText(state.delays.dlz));
+    out += row("Mouse pointer", state.cursorHidden ? "hidden" : "shown");
+    return out;
+}
+
+}  // namespace touchcfg

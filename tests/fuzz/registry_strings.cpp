@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/cmdbuf.h"
+#include "common/registry_text.h"
 #include "manager/driver_probe.h"
 #include "manager/flags.h"
 #include "manager/main_form.h"
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string arrow = text(in, 200);
     t.host.setRegString(RegRoot::CurrentUser, cursors, "Arrow", arrow, arrowType);
     std::string out = "stale";
-    const int read = touchman::qryRegKeySz(RegRoot::CurrentUser, cursors, "Arrow", out);
+    const int read = qryRegKeySz(RegRoot::CurrentUser, cursors, "Arrow", out);
     const bool isText = arrowType == RegType::String || arrowType == RegType::ExpandString;
     check(read == (isText && arrow.size() < 128 ? 0 : 2), "a text of up to 127 characters reads");
     check(out == (read == 0 ? arrow : ""), "what is read is the value whole, or nothing");

@@ -32,8 +32,8 @@ const char* const layersKey =
 const char* const settingsFile = "c:\\longtap.ini";
 const char* const launcherLog = "c:\\longtap.exe.log";
 const Strings kitFiles = {"touchman.exe", "touchcal.exe", "touchacc.exe", "longtap.exe",
-                          "longtap.dll",  "dirlines.exe", "mgrguide.txt", "null.cur",
-                          "arrow_m.cur"};
+                          "longtap.dll",  "dirlines.exe", "touchcfg.exe", "mgrguide.txt",
+                          "null.cur",     "arrow_m.cur"};
 
 struct Shortcut {
     const char* name;

@@ -18,7 +18,9 @@ packages+=(xserver-xephyr)
 packages+=(clang libclang-rt-14-dev)
 # The installer package: wixl builds it, msiinfo shows its tables.
 packages+=(wixl msitools)
-kit_host_runs_32bit && packages+=(wine32:i386)
+# Wine's 32-bit X11 driver loads the X extensions itself: without the 32-bit Xinerama and
+# RandR libraries it sees one monitor whatever the display has.
+kit_host_runs_32bit && packages+=(wine32:i386 libxinerama1:i386 libxrandr2:i386)
 for p in "${packages[@]}"; do
   have_pkg "$p" || need+=("$p")
 done

@@ -3,7 +3,8 @@
 # scripts/e2e.sh win64|win32 [ctest arguments, e.g. -R DirLines]. Expects that build done.
 # The tests labelled two_monitors run afterwards on a display of two monitors, in a prefix
 # of their own, and those labelled left_monitor on two monitors whose second one lies on the
-# left of the primary.
+# left of the primary. KIT_MONITORS names the display, so that a test that needs another
+# one fails there instead of skipping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/wine-env.sh
@@ -21,10 +22,11 @@ kit_cleanup
 
 kit_display two
 kit_wine_prefix "$build/wineprefix-two"
-ctest --test-dir "$build" --output-on-failure -L two_monitors "$@" || status=1
+KIT_MONITORS=two ctest --test-dir "$build" --output-on-failure -L two_monitors "$@" || status=1
 kit_cleanup
 
 kit_display left
 kit_wine_prefix "$build/wineprefix-left"
-ctest --test-dir "$build" --output-on-failure -L left_monitor "$@" || status=1
+KIT_MONITORS=left ctest --test-dir "$build" --output-on-failure -L left_monitor "$@" ||
+  status=1
 exit $status

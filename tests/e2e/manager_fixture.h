@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ inline void registerSecondTouch(bool filter) {
         setValue(hid, "UpperFilters", REG_MULTI_SZ, std::string("padfilt2") + '\0');
     else
         RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, hid.c_str(), "UpperFilters");
+}
+
+// Whether scripts/e2e.sh made this run's display the one named (KIT_MONITORS "two" or
+// "left"): a test that needs that display then fails where Wine does not show it, and
+// skips on any other run.
+inline bool displayPromised(const char* name) {
+    const char* display = std::getenv("KIT_MONITORS");
+    return display && std::string(display) == name;
 }
 
 class ManagerE2E : public ProgramTest {

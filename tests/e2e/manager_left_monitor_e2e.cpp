@@ -23,9 +23,14 @@ const std::string warningText =
 class ManagerLeftMonitorE2E : public ManagerE2E {
 protected:
     void SetUp() override {
-        if (GetSystemMetrics(SM_CMONITORS) < 2 || GetSystemMetrics(SM_XVIRTUALSCREEN) != -800)
+        if (GetSystemMetrics(SM_CMONITORS) < 2 || GetSystemMetrics(SM_XVIRTUALSCREEN) != -800) {
+            ASSERT_FALSE(displayPromised("left"))
+                << "Wine shows " << GetSystemMetrics(SM_CMONITORS)
+                << " monitor(s), the desktop's left edge at "
+                << GetSystemMetrics(SM_XVIRTUALSCREEN);
             GTEST_SKIP() << "needs an 800 x 600 monitor on the left of the primary "
                             "(scripts/e2e.sh gives one)";
+        }
         ManagerE2E::SetUp();
     }
 };

@@ -18,8 +18,10 @@ using namespace manager_e2e;
 class ManagerMonitorsE2E : public ManagerE2E {
 protected:
     void SetUp() override {
-        if (GetSystemMetrics(SM_CMONITORS) < 2)
+        if (GetSystemMetrics(SM_CMONITORS) < 2) {
+            ASSERT_FALSE(displayPromised("two")) << "Wine shows one monitor of the two";
             GTEST_SKIP() << "needs a display of two monitors (scripts/e2e.sh gives one)";
+        }
         ManagerE2E::SetUp();
         DeleteFileA((workDir + "\\tormalin.tok").c_str());
     }

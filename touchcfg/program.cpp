@@ -13,26 +13,28 @@ namespace touchcfg {
 
 namespace {
 
-bool anyController(const TerminalState& t) { return t.family[0].pid || t.family[1].pid; }
+// The terminal as read; false, with the message, when no controller answered.
+bool readAny(TerminalState& t, Console& console) {
+    Padlink pl{&exchangeStyle};
+    t = readTerminal(pl);
+    if (t.family[0].pid || t.family[1].pid)
+        return true;
+    console.error("touchcfg: no touch controller found");
+    return false;
+}
 
 ExitCode show(Console& console) {
-    Padlink pl{&exchangeStyle};
-    const TerminalState t = readTerminal(pl);
-    if (!anyController(t)) {
-        console.error("touchcfg: no touch controller found");
+    TerminalState t;
+    if (!readAny(t, console))
         return exitNoController;
-    }
     console.out += showText(t);
     return exitDone;
 }
 
 ExitCode exportTo(const std::string& path, Console& console) {
-    Padlink pl{&exchangeStyle};
-    const TerminalState t = readTerminal(pl);
-    if (!anyController(t)) {
-        console.error("touchcfg: no touch controller found");
+    TerminalState t;
+    if (!readAny(t, console))
         return exitNoController;
-    }
     // Settings that were never read would be copied as if they were.
     for (int f = 0; f < familyCount; ++f) {
         if (t.family[f].pid && !t.family[f].reading.valid) {

@@ -59,6 +59,14 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// How replacing a file ended: done, or the step that failed. Whatever the step, the old
+// file is left whole and no temporary file stays behind.
+enum class FileReplace { done, notCreated, notWritten, notFlushed, notRenamed };
+
+// "cannot be created", "cannot be written", "cannot be flushed", "cannot be renamed over the
+// old file"; "" for done.
+const char* replaceFailureText(FileReplace r);
+
 // Show states for starting a program.
 enum : int { showHidden = 0, showNormal = 1, showShow = 5 };
 
@@ -76,6 +84,10 @@ public:
     virtual std::string currentDirectory() = 0;
     virtual bool fileTime(const std::string& path, std::time_t& modified) = 0;
     virtual std::string programPath() = 0;
+    // Replaces the file with content in one step: a temporary file in the same folder is
+    // written, flushed to the disk and renamed over the old one, so that a power cut at any
+    // moment leaves the old or the new file whole.
+    virtual FileReplace replaceFile(const std::string& path, const std::string& content) = 0;
 
     // Registry. Reading opens an existing key only; writing creates a missing key unless
     // create is false. Null when the key cannot be opened. Every registry call leaves its

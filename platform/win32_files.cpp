@@ -52,4 +52,44 @@ std::string Win32Host::programPath() {
     return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
 }
 
+namespace {
+
+// The folder that holds path, as a full path ("longtap.ini" -> the current folder).
+std::string folderOf(const std::string& path) {
+    char full[MAX_PATH];
+    char* name = nullptr;
+    const DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, &name);
+    if (n == 0 || n >= MAX_PATH || !name) return {};
+    return std::string(full, static_cast<std::size_t>(name - full));
+}
+
+}  // namespace
+
+FileReplace Win32Host::replaceFile(const std::string& path, const std::string& content) {
+    const std::string folder = folderOf(path);
+    char temp[MAX_PATH];
+    if (folder.empty() || GetTempFileNameA(folder.c_str(), "tk", 0, temp) == 0)
+        return FileReplace::notCreated;
+    HANDLE f = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) {
+        DeleteFileA(temp);
+        return FileReplace::notCreated;
+    }
+    DWORD written = 0;
+    FileReplace result = FileReplace::done;
+    if (!WriteFile(f, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) ||
+        written != content.size())
+        result = FileReplace::notWritten;
+    else if (!FlushFileBuffers(f))
+        result = FileReplace::notFlushed;
+    CloseHandle(f);
+    if (result == FileReplace::done &&
+        !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        result = FileReplace::notRenamed;
+    if (result != FileReplace::done)
+        DeleteFileA(temp);
+    return result;
+}
+
 }  // namespace platform

@@ -15,6 +15,7 @@ public:
     std::string currentDirectory() override;
     bool fileTime(const std::string& path, std::time_t& modified) override;
     std::string programPath() override;
+    FileReplace replaceFile(const std::string& path, const std::string& content) override;
 
     std::unique_ptr<RegKey> openKey(RegRoot root, const std::string& path, bool write,
                                     bool create = true) override;

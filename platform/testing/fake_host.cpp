@@ -142,6 +142,53 @@ void FakeHost::setFileTime(const std::string& windowsPath, std::time_t modified)
 
 void FakeHost::setProgramPath(const std::string& windowsPath) { m_programPath = windowsPath; }
 
+void FakeHost::failReplaces(FileReplace step) { m_replaceFailure = step; }
+
+void FakeHost::cutReplacesAfter(std::size_t bytes) { m_replaceCut = bytes; }
+
+namespace {
+const char* const temporaryPrefix = "~tk";
+}
+
+std::vector<std::string> FakeHost::leftoverTemporaries(const std::string& windowsPath) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(realPath(windowsPath)).parent_path(), ec))
+        if (entry.path().filename().string().rfind(temporaryPrefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// As the Win32 host does it: a temporary file beside the target, written, flushed and
+// renamed over the target; on a failure the temporary file is removed again.
+FileReplace FakeHost::replaceFile(const std::string& path, const std::string& content) {
+    const fs::path target = realPath(path);
+    std::error_code ec;
+    if (!fs::is_directory(target.parent_path(), ec) || fs::is_directory(target, ec) ||
+        m_replaceFailure == FileReplace::notCreated)
+        return FileReplace::notCreated;
+    fs::path temp;
+    for (int n = 0; temp.empty() || fs::exists(temp, ec); ++n)
+        temp = target.parent_path() / (temporaryPrefix + std::to_string(n) + ".tmp");
+    const bool cut = m_replaceCut && *m_replaceCut < content.size();
+    {
+        std::ofstream out(temp, std::ios::binary);
+        if (!out) return FileReplace::notCreated;
+        out.write(content.data(),
+                  static_cast<std::streamsize>(cut ? *m_replaceCut : content.size()));
+    }
+    if (cut) return FileReplace::notWritten;  // the power went: nothing more happens
+    FileReplace result = m_replaceFailure;
+    if (result == FileReplace::done && m_readOnly.count(m_paths->windowsForm(path)))
+        result = FileReplace::notRenamed;
+    if (result == FileReplace::done) {
+        fs::rename(temp, target, ec);
+        if (ec) result = FileReplace::notRenamed;
+    }
+    if (result != FileReplace::done) fs::remove(temp, ec);
+    return result;
+}
+
 File FakeHost::openFile(const std::string& path, const char* mode) {
     if (m_refusedOpens.count({m_paths->windowsForm(path), mode})) {
         m_lastError = 32;  // sharing violation

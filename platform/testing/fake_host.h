@@ -38,6 +38,14 @@ public:
     void refuseOpening(const std::string& windowsPath, const std::string& mode);
     void setFileTime(const std::string& windowsPath, std::time_t modified);
     void setProgramPath(const std::string& windowsPath);  // default "C:\\TOUCH\\program.exe"
+    // Every later replaceFile fails at this step (done: none fails). The temporary file is
+    // made and removed as on Windows, so the old file is what the caller may rely on.
+    void failReplaces(FileReplace step);
+    // Every later replaceFile stops, as a power cut would, after this many bytes of the
+    // temporary file: the temporary file stays behind, cut short, and nothing is renamed.
+    void cutReplacesAfter(std::size_t bytes);
+    // The files that replaceFile left behind in the folder of windowsPath.
+    std::vector<std::string> leftoverTemporaries(const std::string& windowsPath) const;
 
     // --- Registry.
     void setRegString(RegRoot root, const std::string& key, const std::string& name,
@@ -106,6 +114,7 @@ public:
     std::string currentDirectory() override { return m_paths->currentDirectory(); }
     bool fileTime(const std::string& path, std::time_t& modified) override;
     std::string programPath() override { return m_programPath; }
+    FileReplace replaceFile(const std::string& path, const std::string& content) override;
 
     std::unique_ptr<RegKey> openKey(RegRoot root, const std::string& path, bool write,
                                     bool create = true) override;
@@ -170,6 +179,8 @@ private:
     bool m_refuseRenames = false;
     std::set<std::pair<std::string, std::string>> m_refusedOpens;
     std::string m_programPath = "C:\\TOUCH\\program.exe";
+    FileReplace m_replaceFailure = FileReplace::done;
+    std::optional<std::size_t> m_replaceCut;
 
     FakeRegistry m_registry;
     bool m_refuseRegWrites = false;

@@ -93,12 +93,20 @@ void Hook::mouse(int code, unsigned msg, std::uintptr_t record, long x) {
              m_host.threadId(), m_tid, m_delays.dly, m_delays.dlz, secs(m_host.clock()),
              secs(m_tm1), secs(m_tm2));
     }
-    if (m_tm1 == 0) {
-        if ((msg == wmLButtonDown || msg == wmNcLButtonDown) && (m_delays.dlz || m_delays.dly))
-            startPress();
-    } else if (msg == wmLButtonUp || msg == wmNcLButtonUp) {
+    if (msg == wmLButtonDown || msg == wmNcLButtonDown)
+        buttonDown(code, x);
+    else if (m_tm1 != 0 && (msg == wmLButtonUp || msg == wmNcLButtonUp))
         endPress(x);
-    }
+}
+
+// A press counts from its own button-down: when a release went to another process, the
+// next press starts the timing afresh instead of ending a press begun hours ago. A press
+// first peeked and then removed is one press, timed from the first sight.
+void Hook::buttonDown(int code, long x) {
+    const bool seenBefore = m_peeked && x == m_peekedX;
+    m_peeked = code == hcNoRemove;
+    m_peekedX = x;
+    if (!seenBefore && (m_delays.dlz || m_delays.dly)) startPress();
 }
 
 void Hook::startPress() {

@@ -16,6 +16,9 @@ constexpr unsigned wmLButtonDown = 0x201;
 constexpr unsigned wmLButtonUp = 0x202;
 constexpr unsigned wmNcLButtonDown = 0xA1;
 constexpr unsigned wmNcLButtonUp = 0xA2;
+// Hook codes: the message is being removed from the queue, or only looked at.
+constexpr int hcAction = 0;
+constexpr int hcNoRemove = 3;
 // mouse_event flags of the injected right click.
 constexpr unsigned mouseRightDown = 0x08;
 constexpr unsigned mouseRightUp = 0x10;
@@ -39,12 +42,12 @@ public:
     int closeHook();
 
     // Whether the hook procedure must hand a message to mouse(): every message while there
-    // is a log, otherwise only the one that can move the press state. Inline and branch-
-    // light, since it runs for every mouse message of every process.
+    // is a log, otherwise only those that can move the press state (a press always, since
+    // it may restart one whose release went to another process). Inline and branch-light,
+    // since it runs for every mouse message of every process.
     bool wants(unsigned msg) const {
-        if (m_log) return true;
-        if (m_tm1 == 0) return msg == wmLButtonDown || msg == wmNcLButtonDown;
-        return msg == wmLButtonUp || msg == wmNcLButtonUp;
+        if (m_log || msg == wmLButtonDown || msg == wmNcLButtonDown) return true;
+        return m_tm1 != 0 && (msg == wmLButtonUp || msg == wmNcLButtonUp);
     }
     // One call of the hook procedure: code, message number, the hook record's address and
     // the cursor's x screen coordinate in it.
@@ -57,6 +60,7 @@ public:
 
 private:
     void logf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void buttonDown(int code, long x);
     void startPress();
     void endPress(long x);
 
@@ -70,6 +74,9 @@ private:
     Handle m_hHook = 0;
     unsigned long m_tid = 0;
     LongPressDelays m_delays;
+    // A press only looked at so far: when it is removed, the hook sees it once more.
+    bool m_peeked = false;
+    long m_peekedX = 0;
 };
 
 }  // namespace longtap

@@ -23,10 +23,13 @@ const Events rightClick{"mouse_event 8", "mouse_event 16"};
 const Events report{"post 26 1324 4660 300"};
 const Events beep{"beep 500 100"};
 
+constexpr int peek = hcNoRemove;
+
 struct Step {
     unsigned msg;
     std::time_t at;  // seconds after the load
     long x = 300;
+    int code = hcAction;
 };
 
 struct PressCase {
@@ -51,13 +54,27 @@ const PressCase pressCases[] = {
      rightClick, 2},
     {"HeldDlyReportsToTheLauncherWithoutARightClick", line52, line52, launcherTitle,
      {{down, 0}, {up, 5}}, report, 2},
+    {"HeldAcrossTheDelayWithMovesReportsOnce", line52, line52, launcherTitle,
+     {{down, 0}, {move, 2}, {move, 5}, {move, 6}, {up, 7}, {up, 8}}, report, 2},
     {"HeldDlyWithoutALauncherOnlyBeeps", line52, line52, "", {{down, 0}, {up, 5}}, beep, 2},
     {"TheOlderLauncherTitleIsFoundToo", line52, line52, launcherTitleOld, {{down, 0}, {up, 9}},
      report, 2},
     {"ReportCarriesTheReleaseXAlone", line52, line52, launcherTitle,
      {{down, 0, 10}, {up, 6, -200}}, {"post 26 1324 4660 -200"}, 2},
-    {"SecondPressIsIgnoredAndTimeCountsFromTheFirst", line52, line52, launcherTitle,
-     {{down, 0}, {down, 1}, {up, 2}}, rightClick, 2},
+    {"SecondPressRestartsTheTiming", line52, line52, launcherTitle,
+     {{down, 0}, {down, 3}, {up, 5}}, rightClick, 3},
+    {"ReleaseLostThenAShortTapDoesNothing", line52, line52, launcherTitle,
+     {{down, 0}, {down, 7200}, {up, 7201}}, {}, 3},
+    {"ReleaseLostThenANonClientTapDoesNothing", "0,2\n", "0,2\n", launcherTitle,
+     {{ncDown, 0}, {move, 60}, {ncDown, 3600}, {ncUp, 3600}}, {}, 3},
+    {"PeekedThenRemovedCountsOnceFromTheFirstSight", line52, line52, launcherTitle,
+     {{down, 0, 300, peek}, {down, 2}, {up, 5}}, report, 2},
+    {"PeekedTwiceThenRemovedIsStillOnePress", line52, line52, launcherTitle,
+     {{down, 0, 300, peek}, {down, 1, 300, peek}, {down, 2}, {up, 4}}, rightClick, 2},
+    {"PeekedReleaseEndsThePressOnce", line52, line52, launcherTitle,
+     {{down, 0, 300, peek}, {down, 0}, {move, 3}, {up, 6, 300, peek}, {up, 6}}, report, 2},
+    {"APressAtAnotherPlaceAfterAPeekIsNew", line52, line52, launcherTitle,
+     {{down, 0, 300, peek}, {down, 3, 40}, {up, 5, 40}}, rightClick, 3},
     {"MovesAndRightButtonKeepThePressOpen", line52, line52, launcherTitle,
      {{down, 0}, {move, 1}, {rightDown, 1}, {rightUp, 1}, {up, 2}}, rightClick, 2},
     {"NonClientPressEndedByClientRelease", line52, line52, launcherTitle,
@@ -98,7 +115,7 @@ Events run(const PressCase& c, bool gated, int& reads) {
     std::time_t loaded = host.now;
     for (const Step& s : c.steps) {
         host.now = loaded + s.at;
-        if (!gated || hook.wants(s.msg)) hook.mouse(0, s.msg, 0x100, s.x);
+        if (!gated || hook.wants(s.msg)) hook.mouse(s.code, s.msg, 0x100, s.x);
     }
     reads = host.settingsReads;
     return host.events;
@@ -156,9 +173,8 @@ TEST(HookLoad, WithoutALogOnlyThePressEdgesReachTheLogic) {
     EXPECT_TRUE(hook.wants(ncDown));
     hook.mouse(0, down, 0x100, 0);
     ASSERT_TRUE(hook.measuring());
-    for (unsigned msg : {move, down, ncDown, rightDown}) EXPECT_FALSE(hook.wants(msg)) << msg;
-    EXPECT_TRUE(hook.wants(up));
-    EXPECT_TRUE(hook.wants(ncUp));
+    for (unsigned msg : {move, rightDown, rightUp}) EXPECT_FALSE(hook.wants(msg)) << msg;
+    for (unsigned msg : {up, ncUp, down, ncDown}) EXPECT_TRUE(hook.wants(msg)) << msg;
 
     FakeHookHost logged;
     logged.logExists = true;

@@ -6,6 +6,13 @@ void scanDelays(std::FILE* f, LongPressDelays& d) {
     std::fscanf(f, "%d,%d", &d.dly, &d.dlz);
 }
 
+LongPressProducts scanProducts(std::FILE* f) {
+    LongPressDelays d;
+    LongPressProducts p;
+    std::fscanf(f, "%d,%d,%ld,%ld", &d.dly, &d.dlz, &p.pid1, &p.pid2);
+    return p;
+}
+
 LongPressDelays managerRange(LongPressDelays d) {
     if (!calibrateRange.holds(d.dly))
         d.dly = 0;

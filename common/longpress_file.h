@@ -2,7 +2,8 @@
 // The long-press settings: one line of four decimal integers, "dly,dlz,pid1,pid2", in
 // "c:\longtap.ini" (read by the hook library) and "longtap.ini" in the manager's folder.
 // dly is the Touch_to_Calibrate delay, dlz the Touch_to_RightButton delay, in whole
-// seconds, 0 = off; the product identifiers are written for the record and never read.
+// seconds, 0 = off; the product identifiers are the controllers of the two slots, which
+// the launcher reads to tell which family serves the second display.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,13 @@ struct LongPressDelays {
 
 // Reads "%d,%d" from the stream's start; a number the text does not give keeps its value.
 void scanDelays(std::FILE* f, LongPressDelays& d);
+
+// The two product identifiers after the delays, for the launcher; 0 where the line has none.
+struct LongPressProducts {
+    long pid1 = 0;
+    long pid2 = 0;
+};
+LongPressProducts scanProducts(std::FILE* f);
 
 // The manager's rule: dly 3 to 15, dlz 1 to 3; anything else is off.
 LongPressDelays managerRange(LongPressDelays d);

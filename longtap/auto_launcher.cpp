@@ -1,18 +1,40 @@
 #include "longtap/auto_launcher.h"
 
 #include "common/debug_log.h"
+#include "common/families.h"
 #include "common/flags.h"
 #include "common/launcher.h"
 #include "common/longpress_file.h"
+#include "common/tool_command.h"
 
 namespace longtap {
 
-std::string calibratorCommand(long x, const std::vector<platform::Monitor>& monitors) {
-    std::string command = "touchcal.exe -i";
+namespace {
+
+const char* const calibrator = "touchcal.exe -i";
+
+bool offPrimary(long x, const std::vector<platform::Monitor>& monitors) {
     for (const platform::Monitor& m : monitors) {
-        if (m.primary && (x < m.left || x >= m.left + m.width)) command += " -2";
+        if (m.primary) return x < m.left || x >= m.left + m.width;
     }
-    return command;
+    return false;
+}
+
+LongPressProducts readProducts() {
+    platform::File f = platform::host().openFile(longPressFile, "r");
+    return f ? scanProducts(f.get()) : LongPressProducts{};
+}
+
+}  // namespace
+
+std::optional<std::string> calibratorCommand(long x,
+                                             const std::vector<platform::Monitor>& monitors,
+                                             LongPressProducts products) {
+    if (!offPrimary(x, monitors)) return toolCommand(calibrator, 0, false, false);
+    for (long pid : {products.pid1, products.pid2}) {
+        if (isSecondary(pid)) return toolCommand(calibrator, pid, true, false);
+    }
+    return std::nullopt;
 }
 
 bool hookAtStart() {
@@ -94,7 +116,17 @@ void Launcher::onMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lPar
 }
 
 void Launcher::startCalibrator(long x) {
-    std::string command = calibratorCommand(x, platform::host().monitors());
+    platform::Host& h = platform::host();
+    const LongPressProducts products = readProducts();
+    std::optional<std::string> chosen = calibratorCommand(x, h.monitors(), products);
+    if (!chosen) {
+        // As the hook does when there is no launcher: the press is heard, nothing starts.
+        h.beep(500, 100);
+        logf(" no controller for x=%ld, pid=%lx,%lx \n", x, products.pid1, products.pid2);
+        logFlush();
+        return;
+    }
+    const std::string& command = *chosen;
     bool started = m_start(command);
     logf(" start %s =%d \n", command.c_str(), started ? 1 : 0);
     logFlush();

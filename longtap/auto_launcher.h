@@ -5,9 +5,11 @@
 // thin glue; everything it decides is here, on the installed platform host.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/longpress_file.h"
 #include "platform/host.h"
 
 namespace longtap {
@@ -17,9 +19,15 @@ namespace longtap {
 constexpr const char* launcherLog = "\\longtap.exe.log";
 constexpr const char* hookLibrary = "longtap.dll";
 
-// The calibrator's command line for a long press at screen x: "-2" when x lies off the
-// primary monitor.
-std::string calibratorCommand(long x, const std::vector<platform::Monitor>& monitors);
+// The calibrator's command line for a long press at screen x, given the product
+// identifiers of "c:\longtap.ini". On the primary monitor the calibrator takes the
+// library's default controller, the first panel's. Off it the press was on the second
+// display, whose panel is the second family's controller: " -8 -2" binds that one. None
+// when no controller of the second family is listed, so no panel of that display can be
+// calibrated.
+std::optional<std::string> calibratorCommand(long x,
+                                             const std::vector<platform::Monitor>& monitors,
+                                             LongPressProducts products);
 // Whether "c:\longtap.ini" has a delay on, by the hook library's own reading of it.
 bool hookAtStart();
 

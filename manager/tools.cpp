@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/debug_log.h"
-#include "common/families.h"
+#include "common/tool_command.h"
 #include "manager/flags.h"
 #include "manager/main_form.h"
 #include "manager/window_helpers.h"
@@ -26,18 +26,6 @@ void cantFind(const char* file) {
     platform::Host& h = platform::host();
     h.messageBox("Can't find " + h.currentDirectory() + "\\" + file, managerTitle,
                  platform::boxOk);
-}
-
-// The program and its first flag, then the slot's family, its display and debug mode.
-std::string toolCommand(const char* program, long pid, int rs, bool debug) {
-    std::string command = program;
-    if (isSecondary(pid))
-        command += " -8";
-    if (rs)
-        command += " -2";
-    if (debug)
-        command += " -d";
-    return command;
 }
 
 }  // namespace
@@ -66,7 +54,7 @@ void TForm1::startTool(const char* handler, int slot, const char* program) {
         h.beep(500, 500);
         return;
     }
-    h.run(toolCommand(program, m_pid[slot], m_rs[slot], dbg_f != 0), platform::showShow);
+    h.run(toolCommand(program, m_pid[slot], m_rs[slot] != 0, dbg_f != 0), platform::showShow);
 }
 
 void TForm1::Button1Click() { startTool("Button1Click", 0, "touchcal.exe -i"); }

@@ -2,6 +2,7 @@
 // the calibrator's command line, the hook at start, its library and its own log.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,27 +42,43 @@ protected:
     std::vector<std::string> starts;
 };
 
-TEST(CalibratorCommand, AddsTheSecondDisplayFlagOffThePrimaryMonitor) {
+TEST(CalibratorCommand, BindsTheSecondFamilyOffThePrimaryMonitor) {
     const std::vector<platform::Monitor> one{{0, 0, 1024, 768, true, 1}};
     const std::vector<platform::Monitor> two{{-1280, 0, 1280, 1024, false, 2},
                                              {0, 0, 1024, 768, true, 1}};
+    const std::vector<platform::Monitor> none;
     struct Case {
         long x;
         const std::vector<platform::Monitor>* monitors;
-        const char* command;
+        LongPressProducts products;
+        const char* command;  // nullptr: nothing starts
     };
     const Case cases[] = {
-        {0, &one, "touchcal.exe -i"},      {1023, &one, "touchcal.exe -i"},
-        {1024, &one, "touchcal.exe -i -2"}, {-1, &one, "touchcal.exe -i -2"},
-        {-5, &two, "touchcal.exe -i -2"},  {500, &two, "touchcal.exe -i"},
+        {0, &one, {0xA000, 0xA200}, "touchcal.exe -i"},
+        {1023, &one, {0xA000, 0xA200}, "touchcal.exe -i"},
+        {500, &two, {0xA000, 0xA200}, "touchcal.exe -i"},
+        {500, &two, {0, 0}, "touchcal.exe -i"},
+        {5000, &none, {0, 0}, "touchcal.exe -i"},
+        {1024, &one, {0xA000, 0xA200}, "touchcal.exe -i -8 -2"},
+        {-1, &one, {0xA800, 0xAA00}, "touchcal.exe -i -8 -2"},
+        {-5, &two, {0xA200, 0}, "touchcal.exe -i -8 -2"},
+        {1024, &one, {0xA000, 0xA800}, nullptr},
+        {-5, &two, {0xA000, 0}, nullptr},
+        {1024, &one, {0, 0}, nullptr},
     };
-    for (const Case& c : cases) EXPECT_EQ(calibratorCommand(c.x, *c.monitors), c.command) << c.x;
-    EXPECT_EQ(calibratorCommand(5000, {}), "touchcal.exe -i");
+    for (const Case& c : cases) {
+        std::optional<std::string> command = calibratorCommand(c.x, *c.monitors, c.products);
+        if (c.command)
+            EXPECT_EQ(command, std::optional<std::string>(c.command)) << c.x;
+        else
+            EXPECT_EQ(command, std::nullopt) << c.x << " " << c.products.pid1;
+    }
 }
 
 TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
     addHookLibrary();
     host.setMonitors({{0, 0, 1024, 768, true, 1}, {1024, 0, 800, 600, false, 2}});
+    host.writeFile("c:\\longtap.ini", "0,0,40960,41472\n");
     Launcher launcher("", recordStarts());
     launcher.begin();
     ASSERT_TRUE(hookCalls.empty());
@@ -77,9 +94,44 @@ TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
     launcher.onMessage(1500, hookWParam, 0);
 
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"openHook", "closeHook"}));
-    EXPECT_EQ(starts, (std::vector<std::string>{"touchcal.exe -i", "touchcal.exe -i -2",
-                                                "touchcal.exe -i -2"}));
+    EXPECT_EQ(starts, (std::vector<std::string>{"touchcal.exe -i", "touchcal.exe -i -8 -2",
+                                                "touchcal.exe -i -8 -2"}));
     EXPECT_TRUE(host.runs().empty());
+    EXPECT_TRUE(host.beeps().empty());
+}
+
+TEST_F(LauncherTest, ReadsTheControllersAtEachPressAndBeepsForADisplayWithoutOne) {
+    host.setMonitors({{0, 0, 1024, 768, true, 1}, {1024, 0, 800, 600, false, 2}});
+    Launcher launcher("", recordStarts());
+    launcher.begin();
+    struct Case {
+        const char* settings;  // nullptr: no file
+        long x;
+        const char* start;  // nullptr: a beep instead
+    };
+    const Case cases[] = {
+        {"5,2,40960,43008\n", 1500, nullptr},
+        {"5,2,40960,41472\n", 1500, "touchcal.exe -i -8 -2"},
+        {"5,2,43520,40960\n", 1500, "touchcal.exe -i -8 -2"},
+        {"5,2\n", 1500, nullptr},
+        {nullptr, 1500, nullptr},
+        {nullptr, 20, "touchcal.exe -i"},
+    };
+    for (const Case& c : cases) {
+        host.removeFile("c:\\longtap.ini");
+        if (c.settings) host.writeFile("c:\\longtap.ini", c.settings);
+        starts.clear();
+        const std::size_t mark = host.mark();
+        launcher.onMessage(msgLongPress, hookWParam, c.x);
+        const char* label = c.settings ? c.settings : "no file";
+        if (c.start) {
+            EXPECT_EQ(starts, std::vector<std::string>{c.start}) << label;
+            EXPECT_TRUE(host.beeps(mark).empty()) << label;
+        } else {
+            EXPECT_TRUE(starts.empty()) << label;
+            EXPECT_EQ(host.beeps(mark), (std::vector<platform::BeepCall>{{500, 100}})) << label;
+        }
+    }
 }
 
 TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
@@ -166,6 +218,7 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
         Launcher launcher("longtap.exe -v", recordStarts());
         launcher.begin();
         launcher.onMessage(msgLongPress, hookWParam, 10);
+        launcher.onMessage(msgLongPress, hookWParam, -10);
     }
     EXPECT_EQ(host.readFile(launcherLog),
               " ------ longtap.exe ------ Mon Jan 05 09:07:03 2015\n"
@@ -174,6 +227,8 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
               " openHook()=0 \n"
               " msg=1324, lParam=10 \n"
               " start touchcal.exe -i =1 \n"
+              " msg=1324, lParam=-10 \n"
+              " no controller for x=-10, pid=a000,a800 \n"
               " closeHook()=0 \n"
               "\n\n");
 }

@@ -184,6 +184,38 @@ TEST_F(Panels, OtherModesSwitchTheLongPressOptionsOffAndOnlySlot0sMouseEmulation
         EXPECT_TRUE(b->enabled()) << b->name();
 }
 
+// Touch_to_Calibrate on alone: each of the other modes takes its mode and clears that
+// delay too, which was 5 before.
+TEST_F(Panels, OtherModesClearTheCalibrateDelayToo) {
+    struct Case {
+        const char* name;
+        int slot, mbMode;
+    };
+    const Case cases[] = {
+        {"RadioButton2", 0, 2},
+        {"RadioButton3", 0, 4},
+        {"RadioButton5", 1, 2},
+        {"RadioButton6", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& w = shown();
+        w.CheckBox4->setChecked(true);
+        ASSERT_EQ(w.m_actm, 5);
+        ASSERT_EQ(w.Edit5->text(), "5");
+        ui::RadioButton* mode = std::string(c.name) == "RadioButton2" ? w.RadioButton2
+                              : std::string(c.name) == "RadioButton3" ? w.RadioButton3
+                              : std::string(c.name) == "RadioButton5" ? w.RadioButton5
+                                                                      : w.RadioButton6;
+        mode->setChecked(true);
+        EXPECT_EQ(w.m_actm, 0);
+        EXPECT_EQ(w.Edit5->text(), "0");
+        EXPECT_FALSE(w.CheckBox4->checked());
+        EXPECT_FALSE(w.CheckBox4->enabled());
+        EXPECT_EQ(w.m_touch[c.slot].mbMode, c.mbMode);
+    }
+}
+
 TEST_F(Panels, ModeButtonsKeepTheFirmwaresOwnBits) {
     TForm1& w = shown();
     w.RadioButton3->setChecked(true);

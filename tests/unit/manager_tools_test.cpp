@@ -163,11 +163,15 @@ TEST_F(Tools, RestoreDefaultsRefillsTheWindowAndSendsNothing) {
         a.edgeMask = 0x1F;
         TForm1& w = shown({a, sim::defaultController(0xA200)});
         w.CheckBox8->setChecked(false);
+        // Every restored control starts away from its factory value, so each check can fail.
+        w.CheckBox17->setChecked(!suspend);
         w.UpDown10->setPosition(30);
+        w.Edit10->setText("30");
         padlink->clearJournal();
         w.BitBtn4->click();
         EXPECT_EQ(w.CheckBox17->checked(), suspend);
         EXPECT_EQ(w.Edit10->text(), "5");
+        EXPECT_EQ(w.UpDown10->position(), 5);
         EXPECT_TRUE(w.CheckBox1->checked());
         EXPECT_TRUE(w.RadioButton1->checked());
         EXPECT_EQ(Strings({w.Edit1->text(), w.Edit2->text(), w.Edit3->text()}),

@@ -121,6 +121,13 @@ TEST(CalibratorRun, CornerTouchesAnywhereMoveOnAndTheFinalOneMustHitThePicture) 
     EXPECT_TRUE(t.box->Label3->visible());
     EXPECT_FALSE(t.box->Label4->visible());
     EXPECT_EQ(at(*t.box->Label3), "412,371");  // 200 x 25 in the middle of 1024 x 768
+    EXPECT_EQ(t.box->Label3->caption(), "Do Not Double Tap");
+    // The only wait of the corners is the one before the final target: while it lasts, the
+    // screen asks to keep off the panel.
+    std::string duringWait = "no wait";
+    t.host.schedule(100, [&] {
+        duringWait = t.box->Label4->visible() ? t.box->Label4->caption() : "hidden";
+    });
 
     struct Step {
         const char* what;
@@ -149,18 +156,19 @@ TEST(CalibratorRun, CornerTouchesAnywhereMoveOnAndTheFinalOneMustHitThePicture) 
         EXPECT_TRUE(t.box->Image1->visible());
         EXPECT_FALSE(t.box->Label4->visible() && s.step < 3);
     }
+    EXPECT_EQ(duringWait, "Do not touch the panel.");
     // The final step: the instruction instead of the notice, centred.
     EXPECT_FALSE(t.box->Label3->visible());
     ui::Label& instruction = *t.box->Label4;
     ASSERT_TRUE(instruction.visible());
-    EXPECT_EQ(instruction.caption(), finalText);
+    EXPECT_EQ(instruction.caption(), "A final touch on the + spot to complete the calibration");
     EXPECT_EQ(instruction.left(), (1024 - instruction.width()) / 2);
     EXPECT_EQ(instruction.top(), (768 - instruction.height()) / 2);
 
     std::size_t mark = t.host.mark();
     t.touch(instruction.left() + 2, instruction.top() + 2);
     EXPECT_EQ(t.host.mark(), mark);
-    EXPECT_EQ(instruction.caption(), finalText);
+    EXPECT_EQ(instruction.caption(), "A final touch on the + spot to complete the calibration");
     EXPECT_TRUE(t.box->visible());
 
     // The far corner pixel of the picture's 64 x 64 box.
@@ -203,7 +211,7 @@ TEST(CalibratorRun, ATouchBesideTheFinalPictureRestartsWithoutHidingTheCursorAga
     EXPECT_EQ(t.sent(), (Texts{cancelSent, calibrateSent, cancelSent}));
     EXPECT_EQ(t.host.beeps(mark), (Beeps{{3000, 50}}));
     EXPECT_TRUE(t.box->visible());
-    EXPECT_EQ(t.box->Label4->caption(), wrongSpotText);
+    EXPECT_EQ(t.box->Label4->caption(), "Not in the correct spot.  Process reinitiated!");
     EXPECT_FALSE(t.box->Image1->visible());
     t.pad.controller(0xA000).faults.refuseCalibration = false;
     t.touch(5, 760);
@@ -300,6 +308,9 @@ TEST(CalibratorRun, CountdownStartsTheRunAndEachModeEndsAsItShould) {
         EXPECT_FALSE(t.main->Button1->visible());
         EXPECT_TRUE(t.main->Label1->visible());
         EXPECT_TRUE(t.main->Label2->visible());
+        EXPECT_EQ(t.main->Label1->caption(), "Calibration process will start in 5 seconds...");
+        EXPECT_EQ(t.main->Label2->caption(),
+                  "Please tap on \"EXIT\"  button if you do not wish to proceed.");
         t.expire();
         EXPECT_FALSE(t.main->Timer1->enabled());
         EXPECT_TRUE(t.main->Button1->visible());

@@ -355,6 +355,7 @@ bool FakeHost::postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam
     e.b = msg;
     e.c = static_cast<std::int64_t>(wParam);
     e.d = lParam;
+    if (onPost) onPost(PostCall{window, msg, wParam, lParam});
     return known;
 }
 

@@ -75,6 +75,8 @@ public:
 
     // --- Processes and windows. Starts succeed unless onRun says otherwise.
     std::function<bool(const std::string& commandLine, int show)> onRun;
+    // Called at each post, once it is recorded: a test may look at the state it finds.
+    std::function<void(const PostCall& post)> onPost;
     WindowRef addWindow(const std::string& className, const std::string& title);
     void removeWindow(WindowRef window);
 

@@ -1,7 +1,8 @@
 // The long-press options under the fake host: the delays read at start, their boxes, edits
 // and up-downs, and the step of Apply that rewrites both settings files and drives the
 // launcher.
-#include "common/launcher.h"
+#include <algorithm>
+
 #include "tests/unit/manager_fixture.h"
 
 namespace touchman {
@@ -20,7 +21,9 @@ protected:
         w.show();
         return w;
     }
-    platform::WindowRef launcher() { return host.addWindow(launcherClass, launcherTitle); }
+    platform::WindowRef launcher() {
+        return host.addWindow("TForm1", " Tormalin USB Touch Calibrator Auto Launcher  v1.00");
+    }
 };
 
 TEST_F(LongPress, ADelayReadAtStartLocksBothTouchesInMouseEmulation) {
@@ -120,8 +123,8 @@ TEST_F(LongPress, ApplyRewritesBothFilesAndReinstallsTheHook) {
     const Strings lines{"0,2,40960,41472\n"};
     EXPECT_EQ(host.readFile("longtap.ini"), lines[0]);
     EXPECT_EQ(host.readFile("c:\\longtap.ini"), lines[0]);
-    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, msgCloseHook, 4660, 0},
-                                                              {hi, msgOpenHook, 4660, 0}}));
+    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, 1224, 4660, 0},
+                                                              {hi, 1124, 4660, 0}}));
     EXPECT_TRUE(host.runs(m).empty());
     EXPECT_EQ(host.pauses(m).back(), 300u);
     EXPECT_EQ(host.beeps(m), (std::vector<platform::BeepCall>{{3000, 100}}));
@@ -131,12 +134,44 @@ TEST_F(LongPress, ApplyRewritesBothFilesAndReinstallsTheHook) {
               std::string::npos);
 }
 
+// The hook must be gone before the files change under it, and come back only once both
+// hold the new line.
+TEST_F(LongPress, ApplyClosesTheHookWaitsWritesBothFilesThenOpensIt) {
+    host.writeFile("longtap.ini", "0,0,40960,41472\n");
+    host.writeFile("c:\\longtap.ini", "0,0,40960,41472\n");
+    TForm1& w = shown();
+    launcher();
+    w.CheckBox8->setChecked(true);
+    Strings seen;
+    auto files = [&] {
+        return host.readFile("longtap.ini") + host.readFile("c:\\longtap.ini");
+    };
+    host.onPost = [&](const platform::PostCall& p) {
+        seen.push_back("post " + std::to_string(p.msg) + ": " + files());
+        if (p.msg == 1224) host.schedule(1, [&] { seen.push_back("waiting: " + files()); });
+    };
+    const std::size_t m = host.mark();
+    w.Button7->click();
+
+    EXPECT_EQ(seen, (Strings{"post 1224: 0,0,40960,41472\n0,0,40960,41472\n",
+                             "waiting: 0,0,40960,41472\n0,0,40960,41472\n",
+                             "post 1124: 0,2,40960,41472\n0,2,40960,41472\n"}));
+    Strings events = host.events(m);
+    const auto find = std::find_if(events.begin(), events.end(),
+                                   [](const std::string& e) { return e.rfind("find", 0) == 0; });
+    EXPECT_EQ(Strings(find, events.end()),
+              (Strings{"find 'TForm1' ' Tormalin USB Touch Calibrator Auto Launcher  v1.00' "
+                       "-> 0x1010",
+                       "post 0x1010 1224 4660 0 -> 1", "pause 300",
+                       "post 0x1010 1124 4660 0 -> 1"}));
+}
+
 TEST_F(LongPress, ApplyWithBothDelaysOffOnlyRemovesTheHook) {
     TForm1& w = shown();
     const platform::WindowRef hi = launcher();
     const std::size_t m = host.mark();
     w.Button7->click();
-    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, msgCloseHook, 4660, 0}}));
+    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, 1224, 4660, 0}}));
     EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,41472\n");
 }
 
@@ -167,8 +202,8 @@ TEST_F(LongPress, ALauncherThatAppearsAfterItsStartIsUsed) {
     const std::size_t m = host.mark();
     w.Button7->click();
     ASSERT_NE(hi, 0u);
-    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, msgCloseHook, 4660, 0},
-                                                              {hi, msgOpenHook, 4660, 0}}));
+    EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, 1224, 4660, 0},
+                                                              {hi, 1124, 4660, 0}}));
 }
 
 TEST_F(LongPress, CancelWritesNeitherFile) {

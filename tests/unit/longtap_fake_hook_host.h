@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/launcher.h"
 #include "longtap/hook_host.h"
 
 namespace longtap {
@@ -56,7 +55,7 @@ public:
     }
 
     Handle findWindow(const char* className, const char* title) override {
-        bool found = std::strcmp(className, launcherClass) == 0 && launcherTitleShown == title;
+        bool found = std::strcmp(className, "TForm1") == 0 && launcherTitleShown == title;
         return found ? launcherWindow : 0;
     }
     void post(Handle window, unsigned msg, std::uintptr_t wParam,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/launcher.h"
 #include "longtap/hook.h"
 #include "tests/unit/longtap_fake_hook_host.h"
 
@@ -43,59 +42,62 @@ struct PressCase {
 };
 
 const char* const line52 = "5,2,40960,43008\n";
+// The launcher's window titles, as the hook looks for them.
+const char* const shown = " Tormalin USB Touch Calibrator Auto Launcher  v1.00";
+const char* const shownOld = " Tormalin USB Touch Calibrator Auto Launcher  v1.00.8";
 
 const PressCase pressCases[] = {
     {"DefaultLineMeasuresNothingAndNeverReadsAgain", "0,0,40960,43008\n", "0,2,40960,43008\n",
-     launcherTitle, {{down, 0}, {up, 5}, {ncDown, 10}, {ncUp, 13}}, {}, 1},
-    {"HeldOneSecondDoesNothing", line52, line52, launcherTitle, {{down, 0}, {up, 1}}, {}, 2},
-    {"HeldExactlyDlzGivesARightClick", line52, line52, launcherTitle, {{down, 0}, {up, 2}},
+     shown, {{down, 0}, {up, 5}, {ncDown, 10}, {ncUp, 13}}, {}, 1},
+    {"HeldOneSecondDoesNothing", line52, line52, shown, {{down, 0}, {up, 1}}, {}, 2},
+    {"HeldExactlyDlzGivesARightClick", line52, line52, shown, {{down, 0}, {up, 2}},
      rightClick, 2},
-    {"HeldFourGivesARightClick", line52, line52, launcherTitle, {{down, 0}, {up, 4}},
+    {"HeldFourGivesARightClick", line52, line52, shown, {{down, 0}, {up, 4}},
      rightClick, 2},
-    {"HeldDlyReportsToTheLauncherWithoutARightClick", line52, line52, launcherTitle,
+    {"HeldDlyReportsToTheLauncherWithoutARightClick", line52, line52, shown,
      {{down, 0}, {up, 5}}, report, 2},
-    {"HeldAcrossTheDelayWithMovesReportsOnce", line52, line52, launcherTitle,
+    {"HeldAcrossTheDelayWithMovesReportsOnce", line52, line52, shown,
      {{down, 0}, {move, 2}, {move, 5}, {move, 6}, {up, 7}, {up, 8}}, report, 2},
     {"HeldDlyWithoutALauncherOnlyBeeps", line52, line52, "", {{down, 0}, {up, 5}}, beep, 2},
-    {"TheOlderLauncherTitleIsFoundToo", line52, line52, launcherTitleOld, {{down, 0}, {up, 9}},
+    {"TheOlderLauncherTitleIsFoundToo", line52, line52, shownOld, {{down, 0}, {up, 9}},
      report, 2},
-    {"ReportCarriesTheReleaseXAlone", line52, line52, launcherTitle,
+    {"ReportCarriesTheReleaseXAlone", line52, line52, shown,
      {{down, 0, 10}, {up, 6, -200}}, {"post 26 1324 4660 -200"}, 2},
-    {"SecondPressRestartsTheTiming", line52, line52, launcherTitle,
+    {"SecondPressRestartsTheTiming", line52, line52, shown,
      {{down, 0}, {down, 3}, {up, 5}}, rightClick, 3},
-    {"ReleaseLostThenAShortTapDoesNothing", line52, line52, launcherTitle,
+    {"ReleaseLostThenAShortTapDoesNothing", line52, line52, shown,
      {{down, 0}, {down, 7200}, {up, 7201}}, {}, 3},
-    {"ReleaseLostThenANonClientTapDoesNothing", "0,2\n", "0,2\n", launcherTitle,
+    {"ReleaseLostThenANonClientTapDoesNothing", "0,2\n", "0,2\n", shown,
      {{ncDown, 0}, {move, 60}, {ncDown, 3600}, {ncUp, 3600}}, {}, 3},
-    {"PeekedThenRemovedCountsOnceFromTheFirstSight", line52, line52, launcherTitle,
+    {"PeekedThenRemovedCountsOnceFromTheFirstSight", line52, line52, shown,
      {{down, 0, 300, peek}, {down, 2}, {up, 5}}, report, 2},
-    {"PeekedTwiceThenRemovedIsStillOnePress", line52, line52, launcherTitle,
+    {"PeekedTwiceThenRemovedIsStillOnePress", line52, line52, shown,
      {{down, 0, 300, peek}, {down, 1, 300, peek}, {down, 2}, {up, 4}}, rightClick, 2},
-    {"PeekedReleaseEndsThePressOnce", line52, line52, launcherTitle,
+    {"PeekedReleaseEndsThePressOnce", line52, line52, shown,
      {{down, 0, 300, peek}, {down, 0}, {move, 3}, {up, 6, 300, peek}, {up, 6}}, report, 2},
-    {"APressAtAnotherPlaceAfterAPeekIsNew", line52, line52, launcherTitle,
+    {"APressAtAnotherPlaceAfterAPeekIsNew", line52, line52, shown,
      {{down, 0, 300, peek}, {down, 3, 40}, {up, 5, 40}}, rightClick, 3},
-    {"MovesAndRightButtonKeepThePressOpen", line52, line52, launcherTitle,
+    {"MovesAndRightButtonKeepThePressOpen", line52, line52, shown,
      {{down, 0}, {move, 1}, {rightDown, 1}, {rightUp, 1}, {up, 2}}, rightClick, 2},
-    {"NonClientPressEndedByClientRelease", line52, line52, launcherTitle,
+    {"NonClientPressEndedByClientRelease", line52, line52, shown,
      {{ncDown, 0}, {up, 3}}, rightClick, 2},
-    {"ClientPressEndedByNonClientRelease", line52, line52, launcherTitle,
+    {"ClientPressEndedByNonClientRelease", line52, line52, shown,
      {{down, 0}, {ncUp, 3}}, rightClick, 2},
-    {"ReleaseWithoutPressDoesNothing", line52, line52, launcherTitle,
+    {"ReleaseWithoutPressDoesNothing", line52, line52, shown,
      {{up, 0}, {ncUp, 3}, {move, 4}}, {}, 1},
-    {"FileMissingAtPressStartSwitchesTheProcessOff", line52, nullptr, launcherTitle,
+    {"FileMissingAtPressStartSwitchesTheProcessOff", line52, nullptr, shown,
      {{down, 0}, {up, 3}, {down, 10}, {up, 16}}, {}, 2},
-    {"FileReadAgainAtEachPress", "0,2\n", "5,0\n", launcherTitle,
+    {"FileReadAgainAtEachPress", "0,2\n", "5,0\n", shown,
      {{down, 0}, {up, 3}, {down, 10}, {up, 15}}, report, 3},
-    {"ZeroThreeRightClicksAndNeverCalibrates", "0,3\n", "0,3\n", launcherTitle,
+    {"ZeroThreeRightClicksAndNeverCalibrates", "0,3\n", "0,3\n", shown,
      {{down, 0}, {up, 2}, {down, 10}, {up, 13}, {down, 20}, {up, 40}}, {
          "mouse_event 8", "mouse_event 16", "mouse_event 8", "mouse_event 16"}, 4},
-    {"TenZeroIgnoresFourAndReportsTen", "10,0\n", "10,0\n", launcherTitle,
+    {"TenZeroIgnoresFourAndReportsTen", "10,0\n", "10,0\n", shown,
      {{down, 0}, {up, 4}, {down, 10}, {up, 20}}, report, 3},
-    {"OutOfRangeAtPressBecomesFiveAndTwo", "0,3\n", "3,9\n", launcherTitle,
+    {"OutOfRangeAtPressBecomesFiveAndTwo", "0,3\n", "3,9\n", shown,
      {{down, 0}, {up, 4}, {down, 10}, {up, 15}}, {"mouse_event 8", "mouse_event 16",
      "post 26 1324 4660 300"}, 3},
-    {"MissingAtLoadMeasuresNothing", nullptr, line52, launcherTitle, {{down, 0}, {up, 5}}, {},
+    {"MissingAtLoadMeasuresNothing", nullptr, line52, shown, {{down, 0}, {up, 5}}, {},
      1},
 };
 
@@ -237,7 +239,7 @@ TEST(HookLog, WritesEveryStepOfAProcessLife) {
     Hook hook{host};
     host.logExists = true;
     host.settings = line52;
-    host.launcherTitleShown = launcherTitle;
+    host.launcherTitleShown = shown;
     hook.attach(module, host.thread);
     hook.openHook();
     host.now = 1001;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/launcher.h"
 #include "longtap/auto_launcher.h"
 #include "platform/testing/fake_host.h"
 
@@ -83,15 +82,15 @@ TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
     launcher.begin();
     ASSERT_TRUE(hookCalls.empty());
 
-    launcher.onMessage(msgOpenHook, hookWParam, 0);
-    launcher.onMessage(msgCloseHook, hookWParam, 0);
-    launcher.onMessage(msgLongPress, hookWParam, 200);
-    launcher.onMessage(msgLongPress, hookWParam, 1500);
+    launcher.onMessage(1124, 4660, 0);
+    launcher.onMessage(1224, 4660, 0);
+    launcher.onMessage(1324, 4660, 200);
+    launcher.onMessage(1324, 4660, 1500);
     // A 64-bit poster sign-extends a negative x; the launcher reads the low 32 bits.
-    launcher.onMessage(msgLongPress, hookWParam, static_cast<std::intptr_t>(0xFFFFFFFFu));
-    for (unsigned msg : {msgOpenHook, msgCloseHook, msgLongPress})
+    launcher.onMessage(1324, 4660, static_cast<std::intptr_t>(0xFFFFFFFFu));
+    for (unsigned msg : {1124u, 1224u, 1324u})
         launcher.onMessage(msg, 0x1235, 0);
-    launcher.onMessage(1500, hookWParam, 0);
+    launcher.onMessage(1500, 4660, 0);
 
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"openHook", "closeHook"}));
     EXPECT_EQ(starts, (std::vector<std::string>{"touchcal.exe -i", "touchcal.exe -i -8 -2",
@@ -122,7 +121,7 @@ TEST_F(LauncherTest, ReadsTheControllersAtEachPressAndBeepsForADisplayWithoutOne
         if (c.settings) host.writeFile("c:\\longtap.ini", c.settings);
         starts.clear();
         const std::size_t mark = host.mark();
-        launcher.onMessage(msgLongPress, hookWParam, c.x);
+        launcher.onMessage(1324, 4660, c.x);
         const char* label = c.settings ? c.settings : "no file";
         if (c.start) {
             EXPECT_EQ(starts, std::vector<std::string>{c.start}) << label;
@@ -159,9 +158,11 @@ TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
 
 TEST_F(LauncherTest, ASecondLauncherSeesTheFirstByItsWindow) {
     EXPECT_TRUE(Launcher::alone());
-    host.addWindow(launcherClass, launcherTitleOld);
+    host.addWindow("TForm1", " Tormalin USB Touch Calibrator Auto Launcher  v1.00.8");
     EXPECT_TRUE(Launcher::alone());
-    host.addWindow(launcherClass, launcherTitle);
+    host.addWindow("Button", " Tormalin USB Touch Calibrator Auto Launcher  v1.00");
+    EXPECT_TRUE(Launcher::alone());
+    host.addWindow("TForm1", " Tormalin USB Touch Calibrator Auto Launcher  v1.00");
     EXPECT_FALSE(Launcher::alone());
 }
 
@@ -169,11 +170,11 @@ TEST_F(LauncherTest, BindsALibraryInstalledAfterItsStartAndFreesItAtTheEnd) {
     {
         Launcher launcher("", recordStarts());
         launcher.begin();
-        launcher.onMessage(msgOpenHook, hookWParam, 0);
+        launcher.onMessage(1124, 4660, 0);
         EXPECT_TRUE(hookCalls.empty());
         addHookLibrary();
-        launcher.onMessage(msgOpenHook, hookWParam, 0);
-        launcher.onMessage(msgCloseHook, hookWParam, 0);
+        launcher.onMessage(1124, 4660, 0);
+        launcher.onMessage(1224, 4660, 0);
         EXPECT_EQ(host.openLibraries(), 1);
     }
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"openHook", "closeHook"}));
@@ -185,13 +186,13 @@ TEST_F(LauncherTest, RemovesAHookItStillHoldsWhenItEnds) {
     {
         Launcher launcher("", recordStarts());
         launcher.begin();
-        launcher.onMessage(msgOpenHook, hookWParam, 0);
-        launcher.onMessage(msgCloseHook, hookWParam, 0);
+        launcher.onMessage(1124, 4660, 0);
+        launcher.onMessage(1224, 4660, 0);
     }
     {
         Launcher launcher("", recordStarts());
         launcher.begin();
-        launcher.onMessage(msgOpenHook, hookWParam, 0);
+        launcher.onMessage(1124, 4660, 0);
     }
     EXPECT_EQ(hookCalls,
               (std::vector<std::string>{"openHook", "closeHook", "openHook", "closeHook"}));
@@ -201,7 +202,7 @@ TEST_F(LauncherTest, ALibraryWithoutBothEntriesIsNotKept) {
     host.addLibrary("longtap.dll", {{"openHook", reinterpret_cast<void*>(fakeOpenHook)}});
     Launcher launcher("", recordStarts());
     launcher.begin();
-    launcher.onMessage(msgOpenHook, hookWParam, 0);
+    launcher.onMessage(1124, 4660, 0);
     EXPECT_TRUE(hookCalls.empty());
     EXPECT_EQ(host.openLibraries(), 0);
 }
@@ -217,8 +218,8 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
     {
         Launcher launcher("longtap.exe -v", recordStarts());
         launcher.begin();
-        launcher.onMessage(msgLongPress, hookWParam, 10);
-        launcher.onMessage(msgLongPress, hookWParam, -10);
+        launcher.onMessage(1324, 4660, 10);
+        launcher.onMessage(1324, 4660, -10);
     }
     EXPECT_EQ(host.readFile(launcherLog),
               " ------ longtap.exe ------ Mon Jan 05 09:07:03 2015\n"

@@ -2,7 +2,10 @@
 # Checks shipped Windows files without running them:
 #   check_dist.sh OBJDUMP FORMAT FILE|FOLDER...
 # Each FILE, and each program and library of a FOLDER, must be of objdump's FORMAT (pei-i386, pei-x86-64) and import Windows system
-# DLLs only; a padlink.dll must export exactly the five device entries, undecorated.
+# DLLs only; a padlink.dll must export exactly the five device entries, undecorated; a
+# longtap.dll exactly openHook and closeHook, undecorated, and fnLongtap, nLongtap and
+# CLongtap's constructor and assignment under the compiler's names; a longtap.exe must hold
+# the window class and title the manager and the hook look for.
 # Prints one line per problem and exits 1 when there is any.
 set -uo pipefail
 objdump=$1
@@ -12,6 +15,9 @@ shift 2
 system_dlls=(advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi
              user32 version winmm)
 padlink_exports="ClosePadlink OpenPadlink ReadTP SetID WriteTP"
+longtap_exports="_Z9fnLongtapv _ZN8CLongtapC1Ev _ZN8CLongtapC2Ev _ZN8CLongtapaSERKS_ closeHook nLongtap openHook"
+launcher_class="TForm1"
+launcher_title=" Tormalin USB Touch Calibrator Auto Launcher  v1.00"
 
 problems=0
 problem() { echo "FAIL $1: $2"; problems=$((problems + 1)); }
@@ -36,11 +42,22 @@ for file in "${files[@]}"; do
     [[ " ${system_dlls[*]} " == *" ${lower%.dll} "* ]] || problem "$name" "imports $dll"
   done < <(sed -n 's/^\s*DLL Name: //p' <<<"$dump")
 
+  exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$dump" |
+            LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
   if [ "$name" = padlink.dll ]; then
-    exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$dump" |
-              sort | tr '\n' ' ' | sed 's/ $//')
     [ "$exports" = "$padlink_exports" ] ||
       problem "$name" "exports '$exports', expected '$padlink_exports'"
+  fi
+  if [ "$name" = longtap.dll ]; then
+    [ "$exports" = "$longtap_exports" ] ||
+      problem "$name" "exports '$exports', expected '$longtap_exports'"
+  fi
+  if [ "$name" = longtap.exe ]; then
+    # Whole strings: each ends in its terminator, so "v1.00.8" does not pass for "v1.00".
+    for text in "$launcher_class" "$launcher_title"; do
+      LC_ALL=C grep -qaP "\\x00\Q$text\E\\x00" "$file" ||
+        problem "$name" "holds no string '$text'"
+    done
   fi
   echo "checked $name"
 done

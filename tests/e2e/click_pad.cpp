@@ -24,14 +24,24 @@ bool Pad::start(const std::string& workDir, const std::string& clicks) {
     m_program = std::make_unique<robot::Program>(
         "\"" + clickpadExe + "\" \"" + clicks + "\"", workDir);
     if (!m_program->started()) return false;
-    HWND window = m_program->window("ClickPad", "");
-    if (!window) return false;
+    m_window = m_program->window("ClickPad", "");
+    if (!m_window) return false;
     WaitForInputIdle(m_program->handle(), 5000);
     RECT r;
-    GetWindowRect(window, &r);
-    POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    SetCursorPos(middle.x, middle.y);
-    return robot::waitUntil([&] { return WindowFromPoint(middle) == window; });
+    GetWindowRect(m_window, &r);
+    return moveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+bool Pad::moveTo(int x, int y) {
+    RECT r;
+    GetWindowRect(m_window, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    SetWindowPos(m_window, nullptr, x - w / 2, y - h / 2, w, h, SWP_NOZORDER | SWP_NOSIZE);
+    const POINT middle{x, y};
+    return robot::waitUntil([&] {
+        SetCursorPos(x, y);
+        return WindowFromPoint(middle) == m_window;
+    });
 }
 
 void Pad::press(int ms) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <windows.h>
+
 #include "tests/e2e/robot.h"
 
 namespace clickpad {
@@ -17,6 +19,9 @@ public:
     // Starts clickpad, recording into `clicks`, and puts the cursor in the middle of its
     // window; false when it did not come up.
     bool start(const std::string& workDir, const std::string& clicks);
+    // Moves the window so that its middle lies at x, y, on whichever monitor that is, and
+    // puts the cursor there; false when the window is not found there.
+    bool moveTo(int x, int y);
     // A left press held for ms, made with SendInput as a finger makes it.
     void press(int ms);
     // What clickpad has recorded once it holds at least `expected` letters and nothing
@@ -28,6 +33,7 @@ private:
 
     std::string m_clicks;
     std::unique_ptr<robot::Program> m_program;
+    HWND m_window = nullptr;
 };
 
 }  // namespace clickpad

@@ -189,13 +189,14 @@ TEST_F(Panels, OtherModesSwitchTheLongPressOptionsOffAndOnlySlot0sMouseEmulation
 TEST_F(Panels, OtherModesClearTheCalibrateDelayToo) {
     struct Case {
         const char* name;
+        ui::RadioButton* (*mode)(TForm1&);
         int slot, mbMode;
     };
     const Case cases[] = {
-        {"RadioButton2", 0, 2},
-        {"RadioButton3", 0, 4},
-        {"RadioButton5", 1, 2},
-        {"RadioButton6", 1, 4},
+        {"RadioButton2", [](TForm1& w) { return w.RadioButton2; }, 0, 2},
+        {"RadioButton3", [](TForm1& w) { return w.RadioButton3; }, 0, 4},
+        {"RadioButton5", [](TForm1& w) { return w.RadioButton5; }, 1, 2},
+        {"RadioButton6", [](TForm1& w) { return w.RadioButton6; }, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,11 +204,7 @@ TEST_F(Panels, OtherModesClearTheCalibrateDelayToo) {
         w.CheckBox4->setChecked(true);
         ASSERT_EQ(w.m_actm, 5);
         ASSERT_EQ(w.Edit5->text(), "5");
-        ui::RadioButton* mode = std::string(c.name) == "RadioButton2" ? w.RadioButton2
-                              : std::string(c.name) == "RadioButton3" ? w.RadioButton3
-                              : std::string(c.name) == "RadioButton5" ? w.RadioButton5
-                                                                      : w.RadioButton6;
-        mode->setChecked(true);
+        c.mode(w)->setChecked(true);
         EXPECT_EQ(w.m_actm, 0);
         EXPECT_EQ(w.Edit5->text(), "0");
         EXPECT_FALSE(w.CheckBox4->checked());

@@ -1,10 +1,11 @@
 // The long-press settings line as its readers take it: the hook library at its load and at
-// each press, the launcher at its start, and the manager at its start, whose Apply writes
-// a line that the hook library must read back as the manager meant it.
+// each press, the launcher at its start and at a press, and the manager at its start, whose
+// Apply writes a line that the hook library must read back as the manager meant it.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/cmdbuf.h"
 #include "common/launcher.h"
@@ -64,6 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::DebugLog log(t.host, "\\touchman.log");
     check(longtap::hookAtStart() == (hook.dly != 0 || hook.dlz != 0),
           "the launcher reads the file as the hook library does");
+    {
+        // A press beyond the 1024-pixel primary monitor: the second display's controller
+        // or a beep, never the first panel's.
+        std::vector<std::string> starts;
+        longtap::Launcher launcher("", [&](const std::string& command) {
+            starts.push_back(command);
+            return true;
+        });
+        const std::size_t mark = t.host.mark();
+        launcher.onMessage(msgLongPress, hookWParam, 5000);
+        check(starts.empty() ? t.host.beeps(mark).size() == 1
+                             : starts == std::vector<std::string>{"touchcal.exe -i -8 -2"},
+              "the second display's press starts its own controller's calibrator or beeps");
+    }
 
     touchman::dbg_f = touchman::date_f = touchman::nodrv2_f = 0;
     std::memset(cmdBuf, 0, sizeof cmdBuf);

@@ -15,7 +15,12 @@ bool Win32Host::fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool Win32Host::canReadWrite(const std::string& path) { return _access(path.c_str(), 6) == 0; }
+// _access grants a folder read and write as well, but a folder is no settings file.
+bool Win32Host::canReadWrite(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           _access(path.c_str(), 6) == 0;
+}
 
 bool Win32Host::renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;

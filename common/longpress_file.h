@@ -17,7 +17,9 @@ struct LongPressDelays {
 };
 
 // Reads "%d,%d" from the stream's start; a number the text does not give keeps its value.
-void scanDelays(std::FILE* f, LongPressDelays& d);
+// False, d untouched, for a file larger than a long-press file can be: each reader takes it
+// as a file that did not open.
+bool scanDelays(std::FILE* f, LongPressDelays& d);
 
 // The manager's rule: dly 3 to 15, dlz 1 to 3; anything else is off.
 LongPressDelays managerRange(LongPressDelays d);

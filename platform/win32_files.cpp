@@ -68,6 +68,13 @@ std::string folderOf(const std::string& path) {
     return std::string(full, static_cast<std::size_t>(name - full));
 }
 
+// Windows refuses to rename over a read-only file, Wine does not: asked here, a read-only
+// file keeps its text on both.
+bool isReadOnly(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace
 
 FileReplace Win32Host::replaceFile(const std::string& path, const std::string& content) {
@@ -90,7 +97,8 @@ FileReplace Win32Host::replaceFile(const std::string& path, const std::string& c
         result = FileReplace::notFlushed;
     CloseHandle(f);
     if (result == FileReplace::done &&
-        !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        (isReadOnly(path) ||
+         !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)))
         result = FileReplace::notRenamed;
     if (result != FileReplace::done)
         DeleteFileA(temp);

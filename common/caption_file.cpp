@@ -1,18 +1,18 @@
 #include "common/caption_file.h"
 
-#include <cstdio>
-
+#include "common/bounded_read.h"
 #include "platform/host.h"
 
 std::optional<std::string> captionLine(const char* name) {
     platform::File f = platform::host().openFile(name, "r");
-    if (!f)
-        return std::nullopt;
-    char line[captionLength + 1];
-    if (!std::fgets(line, sizeof line, f.get()))
-        return std::nullopt;
     std::string text;
-    for (const char* c = line; *c >= 0x20 && *c <= 0x7E; ++c)
-        text += *c;
-    return text;
+    if (!f || !readAtMost(f.get(), captionFileLimit, text) || text.empty())
+        return std::nullopt;
+    std::string caption;
+    for (char c : text) {
+        if (c < 0x20 || c > 0x7E || caption.size() == static_cast<std::size_t>(captionLength))
+            break;
+        caption += c;
+    }
+    return caption;
 }

@@ -1,7 +1,9 @@
 #include "common/cursor_hiding.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 
+#include "common/bounded_read.h"
 #include "common/debug_log.h"
 #include "common/registry_text.h"
 #include "platform/host.h"
@@ -13,6 +15,9 @@ namespace {
 const char* const cursorsKey = "Control Panel\\Cursors";
 const char* const savedArrowFile = "cursor.dat";
 constexpr std::size_t arrowLimit = 128;  // as the registry value is read, terminator included
+// The manager saves one registry value, 127 bytes at most; an editor may add a line end.
+// Anything longer was not written by the manager and is read as no file.
+constexpr std::size_t savedArrowFileLimit = arrowLimit - 1 + 2;
 
 // Every system cursor the pointer can take, by its id.
 constexpr unsigned systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640,
@@ -22,10 +27,8 @@ constexpr unsigned systemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640,
 // The user's own value as the start-up check saved it: the whole text, blanks included,
 // without a line end that an editor may have added. A zero byte ends the text, as it ends
 // the registry value: nothing after it may reach the registry.
-std::string savedArrow(std::FILE* f) {
-    char text[arrowLimit] = {};
-    std::fread(text, 1, arrowLimit - 1, f);
-    std::string value(text);
+std::string savedArrow(const std::string& text) {
+    std::string value(text.c_str(), std::min(std::strlen(text.c_str()), arrowLimit - 1));
     while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
         value.pop_back();
     return value;
@@ -51,19 +54,32 @@ std::string readArrow() {
     return arrow;
 }
 
-void saveArrow(const std::string& arrow) {
+// Written only when it differs: every write is a chance for a power cut to strike, and the
+// manager runs this at every start.
+platform::FileReplace saveArrow(const std::string& arrow) {
     if (arrow.empty())
-        return;
-    if (platform::File f = platform::host().openFile(savedArrowFile, "w"))
-        std::fputs(arrow.c_str(), f.get());
+        return platform::FileReplace::done;
+    platform::Host& h = platform::host();
+    std::string saved;
+    if (platform::File f = h.openFile(savedArrowFile, "rb");
+        f && readAtMost(f.get(), savedArrowFileLimit, saved) && saved == arrow)
+        return platform::FileReplace::done;
+    const platform::FileReplace written = h.replaceFile(savedArrowFile, arrow);
+    if (written != platform::FileReplace::done)
+        logf(" cursor.dat not written: %s \n", platform::replaceFailureText(written));
+    return written;
 }
 
 std::string showPointer() {
     platform::Host& h = platform::host();
     std::string arrow;
+    std::string text;
     platform::File f = h.openFile(savedArrowFile, "r");
+    // A file too large to be the manager's own counts as one that did not open.
+    if (f && !readAtMost(f.get(), savedArrowFileLimit, text))
+        f.reset();
     if (f)
-        arrow = savedArrow(f.get());
+        arrow = savedArrow(text);
     logf(" open cursor.dat=%p, crsfn=%s \n", static_cast<void*>(f.get()), arrow.c_str());
     if (!arrow.empty()) {
         setRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", arrow);

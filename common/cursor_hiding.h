@@ -4,6 +4,8 @@
 // next logon. "cursor.dat" keeps the user's own arrow for the way back.
 #include <string>
 
+#include "platform/host.h"
+
 // The "Arrow" value while the pointer is hidden, written literally.
 extern const char* const hiddenArrow;
 
@@ -14,7 +16,9 @@ std::string readArrow();
 inline bool isHiddenArrow(const std::string& arrow) { return arrow == hiddenArrow; }
 
 // Keeps the user's own arrow in "cursor.dat" while the pointer is shown; "" keeps nothing.
-void saveArrow(const std::string& arrow);
+// The file is replaced whole, and only when it holds another text; how that went (done when
+// nothing needed writing).
+platform::FileReplace saveArrow(const std::string& arrow);
 
 // Each returns the "Arrow" value of the new state (hiddenArrow, or the arrow brought back,
 // "arrow_m.cur" when there was none to bring back).

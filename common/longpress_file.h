@@ -18,7 +18,9 @@ struct LongPressDelays {
 };
 
 // Reads "%d,%d" from the stream's start; a number the text does not give keeps its value.
-void scanDelays(std::FILE* f, LongPressDelays& d);
+// False, d untouched, for a file larger than a long-press file can be: each reader takes it
+// as a file that did not open.
+bool scanDelays(std::FILE* f, LongPressDelays& d);
 
 // The two product identifiers after the delays, for the launcher; 0 where the line has none.
 struct LongPressProducts {

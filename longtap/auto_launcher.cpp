@@ -41,7 +41,7 @@ bool hookAtStart() {
     platform::File f = platform::host().openFile(longPressFile, "r");
     if (!f) return false;
     LongPressDelays d;
-    scanDelays(f.get(), d);
+    if (!scanDelays(f.get(), d)) return false;
     d = hookRange(d);
     logf(" %s: dly=%d, dlz=%d \n", longPressFile, d.dly, d.dlz);
     return d.dly != 0 || d.dlz != 0;

@@ -49,9 +49,9 @@ public:
     Handle readSettings(LongPressDelays& d) override {
         std::FILE* f = std::fopen(longPressFile, "r");
         if (!f) return 0;
-        scanDelays(f, d);
+        const bool read = scanDelays(f, d);
         std::fclose(f);
-        return reinterpret_cast<Handle>(f);
+        return read ? reinterpret_cast<Handle>(f) : 0;
     }
 
     Handle findWindow(const char* className, const char* title) override {

@@ -30,7 +30,7 @@ public:
     virtual const char* ctimeText(std::time_t t) = 0;
 
     // Opens the settings file, scans it into d and closes it. The stream it had, for the
-    // log; 0 when the file did not open (d is then untouched).
+    // log; 0 when the file did not open or is too large to read (d is then untouched).
     virtual Handle readSettings(LongPressDelays& d) = 0;
 
     virtual Handle findWindow(const char* className, const char* title) = 0;

@@ -20,6 +20,19 @@ int refuse(const char* text, int code) {
     return code;
 }
 
+// A cut during an earlier rename test can leave the user's file under the temporary name
+// only: it is brought back. Beside a usable file of the real name it is stale; beside a
+// folder or a read-only file, which fail the test anyway, it stays as the one copy.
+void restoreRenamedFile() {
+    platform::Host& h = platform::host();
+    if (!h.fileExists(renamedFile))
+        return;
+    if (!h.fileExists(longPressFile))
+        h.renameFile(renamedFile, longPressFile);
+    else if (h.canReadWrite(longPressFile))
+        h.removeFile(renamedFile);
+}
+
 }  // namespace
 
 chkusbResult chkusb(long pid) {
@@ -51,21 +64,19 @@ chkusbResult chkusb(long pid) {
     return opened ? usbOpenRefused : usbOpened;
 }
 
-int settingsFileTest() {
+int settingsFileTest(platform::FileReplace& defaultLine) {
     platform::Host& h = platform::host();
+    defaultLine = platform::FileReplace::done;
+    restoreRenamedFile();
     // A file that passes the permission test but cannot be opened for reading and
     // writing is rewritten as well.
     h.clearLastError();
     const bool opens = h.openFile(longPressFile, "r+") != nullptr;
-    if (!h.canReadWrite(longPressFile) || !opens) {
-        if (platform::File f = h.openFile(longPressFile, "w"))
-            std::fputs(longPressDefaultLine, f.get());
-    }
+    if (!h.canReadWrite(longPressFile) || !opens)
+        defaultLine = h.replaceFile(longPressFile, longPressDefaultLine);
     if (!h.canReadWrite(longPressFile))
         return 1;
 
-    // A name left by an interrupted earlier run would make the rename fail.
-    h.removeFile(renamedFile);
     h.renameFile(longPressFile, renamedFile);
     if (h.canReadWrite(longPressFile))
         return 2;
@@ -78,7 +89,8 @@ int startManager(const EntryArgs& args) {
     dbg_f = hasFlag(args.commandLine, "-d");
     date_f = hasFlag(args.commandLine, "-f");
 
-    const int err = settingsFileTest();
+    platform::FileReplace defaultLine = platform::FileReplace::done;
+    const int err = settingsFileTest(defaultLine);
     const long admin = h.isAdministrator() ? 1 : 0;
     if (err != 0 || admin == 0) {
         char text[200];
@@ -94,6 +106,9 @@ int startManager(const EntryArgs& args) {
     logHeader("940613,950116,970826,1010713");
     logf(" hi=%p, hpv=%p, cmd=%s, show=%d, err=%d \n", args.instance, args.prevInstance,
          args.commandLine, args.show, err);
+    // The test ran before the log was open; a file that kept its old text is said here.
+    if (defaultLine != platform::FileReplace::done)
+        logf(" c:\\longtap.ini not written: %s \n", platform::replaceFailureText(defaultLine));
     logFlush();
 
     const chkusbResult a000 = chkusb(primaryFamily[0]);

@@ -3,6 +3,7 @@
 // administrator rights, the debug log, and the probes of the four controllers.
 #include "common/entry_args.h"
 #include "common/exchange.h"
+#include "platform/host.h"
 
 namespace touchman {
 
@@ -12,7 +13,8 @@ constexpr const char* managerTitle = "Tormalin USB Dual Touch Manager";
 chkusbResult chkusb(long pid);
 
 // 0 passed; 1 the settings file cannot be read and written; 2 its rename test failed.
-int settingsFileTest();
+// defaultLine tells how writing the default line went (done when it was not needed).
+int settingsFileTest(platform::FileReplace& defaultLine);
 
 // Runs the checks in order; returns the exit code when start-up must end (1 to 3), or -1
 // when the windows may be built.

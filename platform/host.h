@@ -78,6 +78,7 @@ public:
     // "\\touchman.log", "touchman.ini"); modes are those of C stdio.
     virtual File openFile(const std::string& path, const char* mode) = 0;
     virtual bool fileExists(const std::string& path) = 0;
+    // A file, not a folder, that this process may read and write.
     virtual bool canReadWrite(const std::string& path) = 0;
     virtual bool renameFile(const std::string& from, const std::string& to) = 0;
     virtual bool removeFile(const std::string& path) = 0;

@@ -15,7 +15,12 @@ bool Win32Host::fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool Win32Host::canReadWrite(const std::string& path) { return _access(path.c_str(), 6) == 0; }
+// _access grants a folder read and write as well, but a folder is no settings file.
+bool Win32Host::canReadWrite(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           _access(path.c_str(), 6) == 0;
+}
 
 bool Win32Host::renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -63,6 +68,13 @@ std::string folderOf(const std::string& path) {
     return std::string(full, static_cast<std::size_t>(name - full));
 }
 
+// Windows refuses to rename over a read-only file, Wine does not: asked here, a read-only
+// file keeps its text on both.
+bool isReadOnly(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace
 
 FileReplace Win32Host::replaceFile(const std::string& path, const std::string& content) {
@@ -85,7 +97,8 @@ FileReplace Win32Host::replaceFile(const std::string& path, const std::string& c
         result = FileReplace::notFlushed;
     CloseHandle(f);
     if (result == FileReplace::done &&
-        !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        (isReadOnly(path) ||
+         !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)))
         result = FileReplace::notRenamed;
     if (result != FileReplace::done)
         DeleteFileA(temp);

@@ -12,7 +12,10 @@ class FakePadlink::Impl : public Store, public Journal {
 public:
     explicit Impl(FakePadlink& o) : owner(o), session(*this, *this) {}
     Bank load() override { return owner.bank_; }
-    void save(const Bank& bank) override { owner.bank_ = bank; }
+    std::string save(const Bank& bank) override {
+        owner.bank_ = bank;
+        return "";
+    }
     void append(const std::string& line) override { owner.journal_.push_back(line); }
 
     int write(const unsigned char* block) {

@@ -24,7 +24,10 @@ SimPaths simPaths(const std::string& defaultState) {
 
 Bank FileStore::load() { return loadBankFile(path_); }
 
-void FileStore::save(const Bank& bank) { saveBankFile(path_, bank); }
+std::string FileStore::save(const Bank& bank) {
+    const Replace saved = saveBankFile(path_, bank, steps_);
+    return saved == Replace::done ? "" : path_ + " " + replaceText(saved);
+}
 
 // Opened per line so that a crash of the caller loses nothing already written.
 void FileJournal::append(const std::string& line) {

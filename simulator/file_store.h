@@ -3,6 +3,7 @@
 // one program's writes are seen by the next and tests can check what was sent.
 #include <string>
 
+#include "simulator/replace_file.h"
 #include "simulator/session.h"
 
 namespace sim {
@@ -18,12 +19,15 @@ SimPaths simPaths(const std::string& defaultState);
 
 class FileStore : public Store {
 public:
-    explicit FileStore(std::string path) : path_(std::move(path)) {}
+    explicit FileStore(std::string path, FileSteps& steps = systemFileSteps())
+        : path_(std::move(path)), steps_(steps) {}
     Bank load() override;
-    void save(const Bank& bank) override;
+    // "<path> cannot be flushed" and the like when the old bank stayed.
+    std::string save(const Bank& bank) override;
 
 private:
     std::string path_;
+    FileSteps& steps_;
 };
 
 class FileJournal : public Journal {

@@ -74,7 +74,10 @@ int Session::write(const unsigned char* block) {
     }
     const Outcome out = execute(*c, cmd);
     reply_ = out.reply;
-    if (out.stateSet) store_.save(bank);
+    if (out.stateSet) {
+        const std::string unsaved = store_.save(bank);
+        if (!unsaved.empty()) journal_.append("not saved: " + unsaved);
+    }
     return 0;
 }
 

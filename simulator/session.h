@@ -12,7 +12,8 @@ class Store {
 public:
     virtual ~Store() = default;
     virtual Bank load() = 0;
-    virtual void save(const Bank& bank) = 0;
+    // What could not be saved, for the journal; "" when the bank was saved.
+    virtual std::string save(const Bank& bank) = 0;
 };
 
 class Journal {

@@ -215,10 +215,8 @@ Bank loadBankFile(const std::string& path) {
     return parseBank(text.str());
 }
 
-bool saveBankFile(const std::string& path, const Bank& bank) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << formatBank(bank);
-    return static_cast<bool>(out);
+Replace saveBankFile(const std::string& path, const Bank& bank, FileSteps& steps) {
+    return replaceFile(path, formatBank(bank), steps);
 }
 
 }  // namespace sim

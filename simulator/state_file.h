@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simulator/controller.h"
+#include "simulator/replace_file.h"
 
 namespace sim {
 
@@ -15,6 +16,8 @@ Bank parseBank(const std::string& text);
 
 // A missing or unreadable file reads as defaultBank().
 Bank loadBankFile(const std::string& path);
-bool saveBankFile(const std::string& path, const Bank& bank);
+// Replaces the file whole (see replaceFile); a failed step leaves the old bank in it.
+Replace saveBankFile(const std::string& path, const Bank& bank,
+                     FileSteps& steps = systemFileSteps());
 
 }  // namespace sim

@@ -207,7 +207,8 @@ bool FakeHost::fileExists(const std::string& path) {
 }
 
 bool FakeHost::canReadWrite(const std::string& path) {
-    return fileExists(path) && !m_readOnly.count(m_paths->windowsForm(path));
+    std::error_code ec;
+    return fs::is_regular_file(realPath(path), ec) && !m_readOnly.count(m_paths->windowsForm(path));
 }
 
 bool FakeHost::renameFile(const std::string& from, const std::string& to) {

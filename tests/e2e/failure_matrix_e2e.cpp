@@ -318,16 +318,17 @@ std::vector<Row> matrix() {
          .finish = "Button2", .check = rightButtonDelay(false, "0")},
         {.name = "touchman-delays-empty", .tool = &touchman, .state = none,
          .arrange = localDelays(""), .finish = "Button2", .check = rightButtonDelay(false, "0")},
+        // Far larger than a long-press file can be: read as no file.
         {.name = "touchman-delays-oversized", .tool = &touchman, .state = none,
          .arrange = localDelays(oversizedDelays), .finish = "Button2",
-         .check = rightButtonDelay(true, "2")},
+         .check = rightButtonDelay(false, "0")},
         {.name = "touchman-delays-binary", .tool = &touchman, .state = none,
          .arrange = localDelays(binaryBytes), .finish = "Button2",
          .check = rightButtonDelay(false, "0")},
         // touchman: "c:\longtap.ini", only tested and, when missing, created.
         {.name = "touchman-settings-missing", .tool = &touchman, .state = none,
          .arrange = [](const std::string&) { DeleteFileA(settingsFile); }, .finish = "Button2",
-         .after = settingsFileHolds("0,0,40960,43008\r\n")},
+         .after = settingsFileHolds("0,0,40960,43008\n")},
         {.name = "touchman-settings-empty", .tool = &touchman, .state = none,
          .arrange = [](const std::string&) { writeSettings(""); }, .finish = "Button2",
          .after = settingsFileHolds("")},
@@ -544,10 +545,10 @@ std::vector<Row> matrix() {
         {.name = "longtap-settings-empty", .tool = &longtap, .args = "-v",
          .arrange = [](const std::string&) { writeSettings(""); },
          .after = launcherCalls({" c:\\longtap.ini: dly=0, dlz=0 "})},
+        // Read as no file, as the hook library reads it.
         {.name = "longtap-settings-oversized", .tool = &longtap, .args = "-v",
          .arrange = [=](const std::string&) { writeSettings(oversizedDelays); },
-         .after = launcherCalls(
-             {" c:\\longtap.ini: dly=0, dlz=2 ", " openHook()=0 ", " closeHook()=0 "})},
+         .after = launcherCalls({})},
         {.name = "longtap-settings-binary", .tool = &longtap, .args = "-v",
          .arrange = [](const std::string&) { writeSettings(binaryBytes); },
          .after = launcherCalls({" c:\\longtap.ini: dly=0, dlz=0 "})},

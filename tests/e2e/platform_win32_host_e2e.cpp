@@ -87,6 +87,76 @@ TEST(PlatformWin32Files, WriteRenameRemoveAndReadOnly) {
     EXPECT_STREQ(line, "0,0,40960,43008\n");
 }
 
+namespace {
+
+// The names of the files and folders in dir, sorted.
+std::vector<std::string> namesIn(const TempFolder& dir) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((dir / "*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string bytesOf(const std::string& path) {
+    File f = host().openFile(path, "rb");
+    if (!f) return "(missing)";
+    std::string text;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+}  // namespace
+
+TEST(PlatformWin32Files, ReplaceFileSwapsInTheWholeTextAndLeavesNothingBeside) {
+    Host& h = host();
+    TempFolder dir;
+    const std::string ini = dir / "longtap.ini";
+    EXPECT_EQ(h.replaceFile(ini, "0,2,40960,43008\n"), FileReplace::done);
+    EXPECT_EQ(bytesOf(ini), "0,2,40960,43008\n");
+    EXPECT_EQ(h.replaceFile(ini, "0,3,40960,43008\n"), FileReplace::done);
+    EXPECT_EQ(bytesOf(ini), "0,3,40960,43008\n");
+
+    // A name without a folder lands in the current folder, as the programs write it.
+    const std::string before = h.currentDirectory();
+    ASSERT_TRUE(SetCurrentDirectoryA((dir / "").c_str()));
+    EXPECT_EQ(h.replaceFile("cursor.dat", "C:\\Cursors\\arrow.cur"), FileReplace::done);
+    SetCurrentDirectoryA(before.c_str());
+    EXPECT_EQ(bytesOf(dir / "cursor.dat"), "C:\\Cursors\\arrow.cur");
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"cursor.dat", "longtap.ini"}));
+}
+
+TEST(PlatformWin32Files, ReplaceFileThatCannotReplaceKeepsTheOldFileWhole) {
+    Host& h = host();
+    TempFolder dir;
+    const std::string ini = dir / "longtap.ini", folder = dir / "cursor.dat";
+    {
+        File f = h.openFile(ini, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("0,2,40960,43008\n", f.get());
+    }
+    ASSERT_TRUE(SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(h.replaceFile(ini, "0,0,40960,43008\n"), FileReplace::notRenamed);
+    EXPECT_EQ(bytesOf(ini), "0,2,40960,43008\n");
+
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_FALSE(h.canReadWrite(folder));
+    EXPECT_EQ(h.replaceFile(folder, "C:\\Cursors\\arrow.cur"), FileReplace::notRenamed);
+    EXPECT_NE(GetFileAttributesA(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+
+    EXPECT_EQ(h.replaceFile(dir / "none\\longtap.ini", "0,0\n"), FileReplace::notCreated);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"cursor.dat", "longtap.ini"}));
+    RemoveDirectoryA(folder.c_str());
+}
+
 TEST(PlatformWin32Files, ProgramPathAndCurrentDirectory) {
     Host& h = host();
     EXPECT_EQ(lower(h.programPath()).substr(h.programPath().size() - 13), "e2e_tests.exe");

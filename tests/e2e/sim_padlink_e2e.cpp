@@ -142,6 +142,24 @@ TEST_F(SimPadlinkE2E, SettingsWrittenByOneProgramAreReadByTheNext) {
     EXPECT_EQ(lines[2], "WriteTP a200 44315f736574656467650b0a141e280000");
 }
 
+// The DLL renames its new bank over the old with MoveFileEx: a state file that refuses it
+// keeps its bank whole, nothing stays beside it, and the journal names the file.
+TEST_F(SimPadlinkE2E, AStateFileThatRefusesTheNewBankKeepsTheOld) {
+    writeState("pid=a200 edge=1\n");
+    ASSERT_TRUE(SetFileAttributesA(state.c_str(), FILE_ATTRIBUTE_READONLY));
+    const ProbeRun run = probe(distLibrary, "setid=a200 open write=D1_setedge+0b+0a+14+1e+28 close");
+    SetFileAttributesA(state.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(readAll(state), "pid=a200 edge=1\n");
+    EXPECT_EQ(fileLines(journal, "not saved: "),
+              std::vector<std::string>{"not saved: " + state +
+                                       " cannot be renamed over the old file"});
+    WIN32_FIND_DATAA found;
+    HANDLE leftover = FindFirstFileA((state + ".*.tmp").c_str(), &found);
+    EXPECT_EQ(leftover, INVALID_HANDLE_VALUE) << found.cFileName;
+    if (leftover != INVALID_HANDLE_VALUE) FindClose(leftover);
+}
+
 TEST_F(SimPadlinkE2E, WithoutSetIdTheFirstPresentControllerOpens) {
     writeState("pid=a000 faults=absent\npid=a800\n");
     const ProbeRun run = probe(distLibrary, "open close");

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         expected += c;
     }
-    fuzz::check(line.has_value() == !text.empty(), "only an empty file gives no caption");
+    fuzz::check(line.has_value() == (!text.empty() && text.size() <= captionFileLimit),
+                "only an empty or an oversized file gives no caption");
     fuzz::check(!line || *line == expected, "the caption is the first line's printable start");
     return 0;
 }

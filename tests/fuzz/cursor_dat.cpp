@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> arrow = t.host.regString(RegRoot::CurrentUser, cursors, "Arrow");
 
     // The file's text up to 127 characters or its first zero, without the line ends an
-    // editor may add.
-    std::string saved = text.substr(0, 127);
+    // editor may add; a file of more than 129 bytes is read as none.
+    std::string saved = text.size() > 129 ? "" : text.substr(0, 127);
     saved = saved.substr(0, saved.find('\0'));
     while (!saved.empty() && (saved.back() == '\n' || saved.back() == '\r'))
         saved.pop_back();

@@ -36,6 +36,11 @@ const Case cases[] = {
     {"abc,2\n", 0, 0, 7, 1},
     {"15,3,1,2\n", 15, 3, 15, 3},
     {"4,1\n", 4, 1, 4, 1},
+    {" 4, 1\n", 4, 1, 4, 1},    // "%d" skips the blanks before a number
+    {"4 ,1\n", 4, 0, 4, 1},     // but "," matches only a comma
+    {"+4,+1\n", 4, 1, 4, 1},
+    {"99999999999,2\n", 0, 2, 5, 2},  // beyond int: out of every range
+    {"-99999999999,99999999999\n", 0, 0, 5, 2},
 };
 
 }  // namespace
@@ -58,4 +63,31 @@ TEST(CommonLongPressFile, TheWrittenLineReadsBack) {
     EXPECT_EQ(back.dly, 0);
     EXPECT_EQ(back.dlz, 3);
     EXPECT_STREQ(longPressDefaultLine, longPressLine({0, 0}, 0xA000, 0xA800).c_str());
+}
+
+// The manager writes at most 48 characters; a file beyond 256 bytes is no long-press file.
+TEST(CommonLongPressFile, AFileLargerThanTheLimitReadsAsNone) {
+    const std::string line = "4,2,40960,43008\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+        int dly, dlz;  // from 7 and 1
+    };
+    const Case cases[] = {
+        {"exactly 256 bytes", line + std::string(256 - line.size(), ' '), true, 4, 2},
+        {"257 bytes", line + std::string(257 - line.size(), ' '), false, 7, 1},
+        {"one line of 100000 digits", std::string(100000, '9'), false, 7, 1},
+        {"a line end missing after 300 blanks", std::string(300, ' ') + "4,2", false, 7, 1},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::tmpfile();
+        std::fwrite(c.text.data(), 1, c.text.size(), f);
+        std::rewind(f);
+        LongPressDelays d{7, 1};
+        EXPECT_EQ(scanDelays(f, d), c.read) << c.what;
+        std::fclose(f);
+        EXPECT_EQ(d.dly, c.dly) << c.what;
+        EXPECT_EQ(d.dlz, c.dlz) << c.what;
+    }
 }

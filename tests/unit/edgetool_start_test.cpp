@@ -160,6 +160,8 @@ TEST(EdgeStart, CaptionFileLineReplacesTheDesignCaptionUpToTheFirstUnprintable) 
         {"tab", "Lane 3\tcustomer side\n", "Lane 3"},
         {"byte above 0x7E", "Caf\xe9 Touch\n", "Caf"},
         {"long line", std::string(300, 'x') + "\n", std::string(254, 'x')},
+        {"4096 bytes", "Lane 3\n" + std::string(4089, 'x'), "Lane 3"},
+        {"over 4096 bytes: no caption file", "Lane 3\n" + std::string(4090, 'x'), design},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,9 +49,9 @@ public:
         ++settingsReads;
         if (!settings) return 0;
         std::FILE* f = fmemopen(settings->data(), settings->size(), "r");
-        scanDelays(f, d);
+        const bool read = scanDelays(f, d);
         std::fclose(f);
-        return settingsStream;
+        return read ? settingsStream : 0;
     }
 
     Handle findWindow(const char* className, const char* title) override {

@@ -45,6 +45,8 @@ const char* const line52 = "5,2,40960,43008\n";
 // The launcher's window titles, as the hook looks for them.
 const char* const shown = " Tormalin USB Touch Calibrator Auto Launcher  v1.00";
 const char* const shownOld = " Tormalin USB Touch Calibrator Auto Launcher  v1.00.8";
+// The same line in a file larger than a long-press file can be: read as no file.
+const std::string oversized = line52 + std::string(300, ' ');
 
 const PressCase pressCases[] = {
     {"DefaultLineMeasuresNothingAndNeverReadsAgain", "0,0,40960,43008\n", "0,2,40960,43008\n",
@@ -99,6 +101,10 @@ const PressCase pressCases[] = {
      "post 26 1324 4660 300"}, 3},
     {"MissingAtLoadMeasuresNothing", nullptr, line52, shown, {{down, 0}, {up, 5}}, {},
      1},
+    {"OversizedFileAtPressStartSwitchesTheProcessOff", line52, oversized.c_str(), shown,
+     {{down, 0}, {up, 3}, {down, 10}, {up, 16}}, {}, 2},
+    {"OversizedAtLoadMeasuresNothing", oversized.c_str(), line52, shown,
+     {{down, 0}, {up, 5}}, {}, 1},
 };
 
 class HookPress : public ::testing::TestWithParam<PressCase> {};

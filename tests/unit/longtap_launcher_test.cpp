@@ -134,6 +134,7 @@ TEST_F(LauncherTest, ReadsTheControllersAtEachPressAndBeepsForADisplayWithoutOne
 }
 
 TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
+    const std::string oversized = "0,2,40960,43008\n" + std::string(300, ' ');
     struct Case {
         const char* settings;  // nullptr: no file
         bool installs;
@@ -142,6 +143,7 @@ TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
         {"0,0,40960,43008\n", false}, {"0,2,40960,43008\n", true}, {"5,0\n", true},
         {"3,0\n", true},  // the hook library reads 3 as 5
         {"0\n", false},   {nullptr, false},
+        {oversized.c_str(), false},  // a file too large reads as none
     };
     addHookLibrary();
     for (const Case& c : cases) {

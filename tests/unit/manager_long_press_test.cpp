@@ -42,7 +42,10 @@ TEST_F(LongPress, ADelayReadAtStartLocksBothTouchesInMouseEmulation) {
 }
 
 TEST_F(LongPress, DelaysOutOfRangeOrMissingAreOff) {
-    const std::initializer_list<const char*> lines = {"0,5\n", "4,0\n", "", nullptr};
+    // The last one holds a delay but is larger than a long-press file can be.
+    const std::string oversized = "0,2,40960,43008\n" + std::string(300, ' ');
+    const std::initializer_list<const char*> lines = {"0,5\n", "4,0\n", "", nullptr,
+                                                      oversized.c_str()};
     for (const char* line : lines) {
         SCOPED_TRACE(line ? line : "no file");
         host.removeFile("longtap.ini");

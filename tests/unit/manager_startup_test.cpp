@@ -108,7 +108,6 @@ TEST_F(Startup, DebugFlagIsACaseSensitiveSubstring) {
 
 TEST_F(Startup, MissingSettingsFileIsCreatedAndAnExistingOneKept) {
     host.removeFile("c:\\longtap.ini");
-    host.writeFile("c:\\longtap.xxx", "left by a crash");
     EXPECT_EQ(start("-d"), -1);
     EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\n");
     EXPECT_FALSE(host.fileExists("c:\\longtap.xxx"));

@@ -90,6 +90,13 @@ TEST(PlatformFakeFiles, ReadOnlyFileRefusesWritingButNotReading) {
     EXPECT_TRUE(fake.canReadWrite("c:\\longtap.xxx"));
 }
 
+TEST(PlatformFakeFiles, AFolderIsNeitherReadableNorWritable) {
+    FakeHost fake;
+    std::filesystem::create_directories(fake.realPath("c:\\longtap.ini"));
+    EXPECT_TRUE(fake.fileExists("c:\\longtap.ini"));
+    EXPECT_FALSE(fake.canReadWrite("c:\\longtap.ini"));
+}
+
 TEST(PlatformFakeFiles, RenameLikeWindows) {
     FakeHost fake;
     fake.writeFile("c:\\longtap.ini", "a");

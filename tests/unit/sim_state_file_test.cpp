@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(SimStateFileOnDisk, SavedBankLoadsBack) {
-    ASSERT_TRUE(sim::saveBankFile(path, unusualBank()));
+    ASSERT_EQ(sim::saveBankFile(path, unusualBank()), sim::Replace::done);
     EXPECT_EQ(sim::loadBankFile(path), unusualBank());
 }
 
@@ -116,7 +116,8 @@ TEST_F(SimStateFileOnDisk, MissingEmptyOrBinaryFileGivesTheDefaultBank) {
 }
 
 TEST_F(SimStateFileOnDisk, SavingIntoAMissingFolderFails) {
-    EXPECT_FALSE(sim::saveBankFile(path + ".d/none/state.sim", sim::defaultBank()));
+    EXPECT_EQ(sim::saveBankFile(path + ".d/none/state.sim", sim::defaultBank()),
+              sim::Replace::notCreated);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ int Session::write(const unsigned char* block) {
     const Outcome out = execute(*c, cmd);
     reply_ = out.reply;
     if (out.stateSet) store_.save(bank);
-    return 0;
+    return out.refused ? 1 : 0;
 }
 
 int Session::read(unsigned char* block) {

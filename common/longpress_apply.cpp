@@ -35,9 +35,16 @@ int closeHook(platform::WindowRef launcher) {
 // back at its next start. Each is replaced whole: a terminal switched off at the wall must
 // not find a half line that the hook would read as other delays.
 std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line) {
+    // The bytes that the C run time's text mode has always put there: CR LF line ends.
+    std::string content;
+    for (char c : line) {
+        if (c == '\n')
+            content += '\r';
+        content += c;
+    }
     std::vector<LongPressFileMiss> missed;
     for (const char* path : {longPressLocalFile, longPressFile}) {
-        const platform::FileReplace r = platform::host().replaceFile(path, line);
+        const platform::FileReplace r = platform::host().replaceFile(path, content);
         const int written = r == platform::FileReplace::done ? static_cast<int>(line.size()) : 0;
         logf(" write %s rv=%d \n", path, written);
         if (r != platform::FileReplace::done)

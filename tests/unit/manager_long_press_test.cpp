@@ -117,7 +117,7 @@ TEST_F(LongPress, ApplyRewritesBothFilesAndReinstallsTheHook) {
     const std::size_t m = host.mark();
     w.Button7->click();
 
-    const Strings lines{"0,2,40960,41472\n"};
+    const Strings lines{"0,2,40960,41472\r\n"};
     EXPECT_EQ(host.readFile("longtap.ini"), lines[0]);
     EXPECT_EQ(host.readFile("c:\\longtap.ini"), lines[0]);
     EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, msgCloseHook, 4660, 0},
@@ -137,7 +137,7 @@ TEST_F(LongPress, ApplyWithBothDelaysOffOnlyRemovesTheHook) {
     const std::size_t m = host.mark();
     w.Button7->click();
     EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, msgCloseHook, 4660, 0}}));
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,41472\r\n");
 }
 
 TEST_F(LongPress, ApplyWithoutALauncherStartsOneThenBeepsAndStillWritesTheFiles) {
@@ -152,8 +152,8 @@ TEST_F(LongPress, ApplyWithoutALauncherStartsOneThenBeepsAndStillWritesTheFiles)
     EXPECT_EQ(host.beeps(m),
               (std::vector<platform::BeepCall>{{3000, 100}, {500, 300}, {800, 300}}));
     EXPECT_TRUE(host.posts(m).empty());
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\r\n");
 }
 
 TEST_F(LongPress, ALauncherThatAppearsAfterItsStartIsUsed) {

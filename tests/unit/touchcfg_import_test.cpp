@@ -290,7 +290,7 @@ TEST_F(TouchcfgImport, WhatWasNotWrittenIsNamedAndTheRunExits4) {
         const char* drive;
     };
     const char* const old = "0,0,40960,43008\n";
-    const char* const fresh = "0,2,40960,41472\n";
+    const char* const fresh = "0,2,40960,41472\r\n";
     const Case cases[] = {
         {"the first refuses a command", Fault::firstRefuses, 1, 0, "",
          "touchcfg: a000 [first] refused D1_modeopt, the commands after it were not sent; "
@@ -378,8 +378,8 @@ TEST_F(TouchcfgImport, AnotherModelGetsWhatItCanTakeWithAWarning) {
     EXPECT_EQ(sets(0xA800)[2], block(0xA800, "D1_buzopt", {1, 30, 50}));
     // Without suspend mode the manager sends its hidden box and the up-down's 5.
     EXPECT_EQ(sets(0xA800)[5], block(0xA800, "D1_stssm", {0, 0, 0, 5}));
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,43008,0\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,0,43008,0\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,43008,0\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,0,43008,0\r\n");
 }
 
 TEST_F(TouchcfgImport, TerminalSectionWritesBothFilesAndTheLauncherOnlyOnRequest) {
@@ -388,8 +388,8 @@ TEST_F(TouchcfgImport, TerminalSectionWritesBothFilesAndTheLauncherOnlyOnRequest
     const platform::WindowRef launcher = host.addWindow(launcherClass, launcherTitle);
 
     ASSERT_EQ(run(text), exitDone) << console.err;
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\r\n");
     EXPECT_EQ(host.posts().size(), 0u);
 
     const std::size_t since = host.mark();

@@ -7,9 +7,9 @@
 
 namespace {
 
-void send(Padlink& pl, const char* name, std::initializer_list<int> values) {
+bool send(Padlink& pl, const char* name, std::initializer_list<int> values) {
     composeCommand(name, values);
-    sendComposed(pl);
+    return sendComposed(pl);
 }
 
 }  // namespace
@@ -38,25 +38,33 @@ ControllerReading readController(Padlink& pl) {
     return r;
 }
 
-void writeController(Padlink& pl, long pid, ControllerSettings& s) {
+const char* writeController(Padlink& pl, long pid, ControllerSettings& s) {
     platform::Host& h = platform::host();
     TouchSettings& t = s.touch;
     if (t.enable < 8)
         t.enable &= ~4;
-    send(pl, "D1_modeopt", {t.enable, t.dots, t.modeAux1, t.modeAux2});
+    if (!send(pl, "D1_modeopt", {t.enable, t.dots, t.modeAux1, t.modeAux2}))
+        return "D1_modeopt";
     h.pause(commandWaitMs);
-    send(pl, "D1_mbmodeopt", {t.mbMode});
+    if (!send(pl, "D1_mbmodeopt", {t.mbMode}))
+        return "D1_mbmodeopt";
     h.pause(commandWaitMs);
-    if (isPlainModel(pid))
-        send(pl, "D1_buzopt", {t.buzr, t.freq, t.dura});
-    else
-        send(pl, "D1_buzopt", {t.buzr, t.freq, t.dura, 0xA8, t.freq * 17 / 2, t.dura});
+    const bool beep = isPlainModel(pid)
+                          ? send(pl, "D1_buzopt", {t.buzr, t.freq, t.dura})
+                          : send(pl, "D1_buzopt",
+                                 {t.buzr, t.freq, t.dura, 0xA8, t.freq * 17 / 2, t.dura});
+    if (!beep)
+        return "D1_buzopt";
     h.pause(commandWaitMs);
     s.acc = sentMask(s.acc);
-    sendEdge(pl, s.acc, s.margins);
+    if (!sendEdge(pl, s.acc, s.margins))
+        return "D1_setedge";
     h.pause(commandWaitMs);
-    sendComp(pl, s.comps);
+    if (!sendComp(pl, s.comps))
+        return "D1_setca";
     h.pause(commandWaitMs);
     // The last command of the series goes without its wait.
-    send(pl, "D1_stssm", {s.suspend ? 1 : 0, 0, 0, s.startup});
+    if (!send(pl, "D1_stssm", {s.suspend ? 1 : 0, 0, 0, s.startup}))
+        return "D1_stssm";
+    return nullptr;
 }

@@ -40,5 +40,7 @@ constexpr const char* settingsCommands[] = {"D1_modeopt", "D1_mbmodeopt", "D1_bu
 // The six commands of settingsCommands, each followed by the 800 ms wait but the last. The
 // beep operation goes only to models that have it. `s` is brought into the form the
 // firmware takes and keeps it: enable below 8 loses bit 2, and a mask with no edge bit left
-// becomes 0.
-void writeController(Padlink& pl, long pid, ControllerSettings& s);
+// becomes 0. A command the controller refuses ends the series there, since what follows
+// would leave it half written without a word: the refused command's name is returned, or
+// nullptr when the controller took all six.
+const char* writeController(Padlink& pl, long pid, ControllerSettings& s);

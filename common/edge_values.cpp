@@ -18,14 +18,14 @@ EdgeValues readComp(Padlink& pl) {
     return {{cmdBuf[9], cmdBuf[10], cmdBuf[11], cmdBuf[12]}};
 }
 
-void sendEdge(Padlink& pl, std::int32_t mask, const EdgeValues& margins) {
+bool sendEdge(Padlink& pl, std::int32_t mask, const EdgeValues& margins) {
     composeCommand("D1_setedge", {mask, margins[edgeTop], margins[edgeBottom], margins[edgeLeft],
                                   margins[edgeRight]});
-    sendComposed(pl);
+    return sendComposed(pl);
 }
 
-void sendComp(Padlink& pl, const EdgeValues& comps) {
+bool sendComp(Padlink& pl, const EdgeValues& comps) {
     composeCommand("D1_setca",
                    {comps[edgeTop], comps[edgeBottom], comps[edgeLeft], comps[edgeRight]});
-    sendComposed(pl);
+    return sendComposed(pl);
 }

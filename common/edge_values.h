@@ -41,6 +41,6 @@ EdgeReading readEdge(Padlink& pl);
 EdgeValues readComp(Padlink& pl);
 
 // "D1_setedge" with the mask and the margins, and "D1_setca" with the compensations; the
-// caller keeps the pace.
-void sendEdge(Padlink& pl, std::int32_t mask, const EdgeValues& margins);
-void sendComp(Padlink& pl, const EdgeValues& comps);
+// caller keeps the pace. Each is true when the controller took it.
+bool sendEdge(Padlink& pl, std::int32_t mask, const EdgeValues& margins);
+bool sendComp(Padlink& pl, const EdgeValues& comps);

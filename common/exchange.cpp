@@ -112,9 +112,8 @@ void composeCommand(const char* name, std::initializer_list<int> values, int cle
         cmdBuf[at++] = static_cast<unsigned char>(v & 0xFF);
 }
 
-void sendComposed(Padlink& pl) {
-    if (pl.hm && pl.wfp)
-        pl.wfp(cmdBuf);
+bool sendComposed(Padlink& pl) {
+    return pl.hm && pl.wfp && pl.wfp(cmdBuf) == 0;
 }
 
 void closeusb(Padlink& pl) {

@@ -66,8 +66,9 @@ void wrtp(Padlink& pl, const char* command);
 void composeCommand(const char* name, std::initializer_list<int> values,
                     int clear = meaningfulBytes);
 
-// Sends the composed cmdBuf when the library is bound; no reply is read.
-void sendComposed(Padlink& pl);
+// Sends the composed cmdBuf when the library is bound; no reply is read. True when the
+// controller took it (WriteTP returned 0); false when it refused it or nothing is bound.
+bool sendComposed(Padlink& pl);
 
 // ClosePadlink when bound, then the library is released.
 void closeusb(Padlink& pl);

@@ -1,19 +1,7 @@
 #include "common/longpress_apply.h"
 
-#include <cstdio>
-
 #include "common/debug_log.h"
 #include "common/launcher.h"
-
-namespace {
-
-// The number of characters written, 0 when the file cannot be made.
-int writeLine(const char* path, const std::string& line) {
-    platform::File f = platform::host().openFile(path, "w");
-    return f ? std::fprintf(f.get(), "%s", line.c_str()) : 0;
-}
-
-}  // namespace
 
 platform::WindowRef findLauncher() {
     platform::Host& h = platform::host();
@@ -44,10 +32,25 @@ int closeHook(platform::WindowRef launcher) {
 }
 
 // The hook library reads only "c:\longtap.ini"; the local file is what the manager reads
-// back at its next start.
-void writeLongPressFiles(const std::string& line) {
-    logf(" write longtap.ini rv=%d \n", writeLine(longPressLocalFile, line));
-    logf(" write c:\\longtap.ini rv=%d \n", writeLine(longPressFile, line));
+// back at its next start. Each is replaced whole: a terminal switched off at the wall must
+// not find a half line that the hook would read as other delays.
+std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line) {
+    // The bytes that the C run time's text mode has always put there: CR LF line ends.
+    std::string content;
+    for (char c : line) {
+        if (c == '\n')
+            content += '\r';
+        content += c;
+    }
+    std::vector<LongPressFileMiss> missed;
+    for (const char* path : {longPressLocalFile, longPressFile}) {
+        const platform::FileReplace r = platform::host().replaceFile(path, content);
+        const int written = r == platform::FileReplace::done ? static_cast<int>(line.size()) : 0;
+        logf(" write %s rv=%d \n", path, written);
+        if (r != platform::FileReplace::done)
+            missed.push_back({path, r});
+    }
+    return missed;
 }
 
 int openHook(platform::WindowRef launcher, LongPressDelays d) {

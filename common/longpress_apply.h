@@ -2,6 +2,7 @@
 // The long-press step of applying: the launcher removes its hook, both settings files get
 // the new line, and the launcher installs the hook again when a delay is on.
 #include <string>
+#include <vector>
 
 #include "common/longpress_file.h"
 #include "platform/host.h"
@@ -14,8 +15,15 @@ platform::WindowRef findLauncher();
 // 1 when the message was posted.
 int closeHook(platform::WindowRef launcher);
 
-// The line into "longtap.ini" and "c:\longtap.ini", each logged with the characters written.
-void writeLongPressFiles(const std::string& line);
+// A settings file that was not written, and the step of replacing it that failed.
+struct LongPressFileMiss {
+    const char* path;
+    platform::FileReplace why;
+};
+
+// The line into "longtap.ini" and "c:\longtap.ini", each replaced whole and logged with the
+// characters written (0 when it was not). The files that were not written, in that order.
+std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line);
 
 // Posts msgOpenHook when a delay is on; 1 when the message was posted.
 int openHook(platform::WindowRef launcher, LongPressDelays d);

@@ -83,6 +83,9 @@ private:
     void setDefaults();
     bool bindController();
     void readController();
+    // Apply's commands; false when nothing was sent or the controller refused one, which a
+    // box has then said.
+    bool applyEdges();
     void place();
     void editChange(const Row& row);
     void checkBoxClick(const ui::CheckBox& box, std::int32_t bit);

@@ -5,6 +5,7 @@
 
 #include "common/debug_log.h"
 #include "edgetool/edge_form.h"
+#include "edgetool/entry.h"
 #include "edgetool/edit_value.h"
 #include "edgetool/flags.h"
 #include "platform/host.h"
@@ -58,24 +59,46 @@ void TForm1::checkBoxClick(const ui::CheckBox& box, std::int32_t bit) {
     m_enabled = switchEdge(m_enabled, bit, box.checked());
 }
 
+// The window stays open with the user's values while they did not reach the controller.
 void TForm1::Button1Click() {
-    Button3Click();
-    close();
+    if (applyEdges())
+        close();
 }
 
 void TForm1::Button2Click() { close(); }
 
-// Both commands are built and the pause kept even when nothing is bound; no reply is read.
-void TForm1::Button3Click() {
+void TForm1::Button3Click() { applyEdges(); }
+
+// Without a controller nothing can be sent, and the user is told so rather than shown an
+// Apply that seems to work. In debug mode both commands are built and the pause kept; no
+// reply is read.
+bool TForm1::applyEdges() {
     platform::Host& h = platform::host();
+    if (!m_pl.hm && !m_pl.dbg) {
+        h.messageBox("No touch device found, nothing was sent!", appTitle, platform::boxOk);
+        return false;
+    }
     Button3->setEnabled(false);
     h.beep(1000, 100);
     logf(" m_enabled=%lx \n", static_cast<long>(m_enabled));
     m_enabled = sentMask(m_enabled);
-    sendEdge(m_pl, m_enabled, m_margin);
-    h.pause(commandWaitMs);
-    sendComp(m_pl, m_comp);
+    const bool bound = m_pl.hm != 0;
+    const char* refused = nullptr;
+    if (!sendEdge(m_pl, m_enabled, m_margin) && bound) {
+        refused = "D1_setedge";
+    } else {
+        h.pause(commandWaitMs);
+        if (!sendComp(m_pl, m_comp) && bound)
+            refused = "D1_setca";
+    }
     Button3->setEnabled(true);
+    if (!refused)
+        return true;
+    logf(" refused %s \n", refused);
+    h.messageBox(std::string("The touch device refused ") + refused +
+                     ", the edge settings were not written!",
+                 appTitle, platform::boxOk);
+    return false;
 }
 
 void TForm1::Button4Click() {

@@ -114,14 +114,16 @@ void TForm1::UpDown9Click(int arrow) {
     UpDown6Click(arrow);
 }
 
-void TForm1::applyLongPress() {
+std::vector<LongPressFileMiss> TForm1::applyLongPress() {
     const platform::WindowRef hi = findLauncher();
     logf(" hi=%p, m_actm=%d, m_abtm=%d, m_pid=%lx,%lx \n", reinterpret_cast<void*>(hi), m_actm,
          m_abtm, m_pid[0], m_pid[1]);
     enable({Button5, BitBtn1}, false);
     closeHook(hi);
-    writeLongPressFiles(longPressLine({m_actm, m_abtm}, m_pid[0], m_pid[1]));
+    std::vector<LongPressFileMiss> missed =
+        writeLongPressFiles(longPressLine({m_actm, m_abtm}, m_pid[0], m_pid[1]));
     openHook(hi, {m_actm, m_abtm});
+    return missed;
 }
 
 }  // namespace touchman

@@ -3,13 +3,16 @@
 #include "manager/main_form.h"
 #include "manager/window_helpers.h"
 
+#include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "common/date_stamp.h"
 #include "common/debug_log.h"
 #include "common/program_entry.h"
 #include "manager/driver_probe.h"
 #include "manager/flags.h"
+#include "manager/startup.h"
 #include "platform/host.h"
 
 namespace touchman {
@@ -129,28 +132,58 @@ void TForm1::FormShow() {
         PageControl1->setActivePage(TabSheet2);
 }
 
-void TForm1::Button7Click() {
+void TForm1::Button7Click() { applyChanges(); }
+
+std::string TForm1::controllerName(long pid) const {
+    char id[24];
+    std::snprintf(id, sizeof id, "PID %lX", static_cast<unsigned long>(pid));
+    for (int s = 0; s < 2; ++s)
+        if (m_pid[s] == pid)
+            return (s == 0 ? TabSheet2 : TabSheet3)->caption() + " (" + id + ")";
+    return id;
+}
+
+// Every step runs, whatever failed before it: the other controller and the files still get
+// the user's values, and one box then names all that did not.
+bool TForm1::applyChanges() {
     logf(" in Button7Click \n");
     setEnabled(false);
     enable({Button7, Button3, Button4, BitBtn4}, false);
     platform::host().beep(3000, 100);
+    std::vector<std::string> missed;
     for (long pid : m_pid) {
         const int s = pid == m_pid[1] ? 1 : 0;
         PageWrite page = pageToWrite(s);
-        writePage(m_link, pid, page);
+        const int r = writePage(m_link, pid, page);
         m_touch[s].enable = page.touch.enable;
         m_acc[s] = page.acc;
+        if (r == 1 && !dbg_f)
+            missed.push_back(controllerName(pid) + ": the controller cannot be opened.");
+        else if (r == 2)
+            missed.push_back(controllerName(pid) + ": the controller refused " + page.refused +
+                             "; nothing after it was sent.");
     }
     enable({Button2, Button8}, false);
-    applyLongPress();
+    for (const LongPressFileMiss& miss : applyLongPress())
+        missed.push_back(std::string(miss.path) + ": " + platform::replaceFailureText(miss.why) +
+                         ".");
 
     setEnabled(true);
     enable({Button7, Button2, Button8, Button5, BitBtn1, Button4, BitBtn4, Button3}, true);
+    if (missed.empty())
+        return true;
+    std::string text = "Settings not written!";
+    for (const std::string& line : missed)
+        text += "\n" + line;
+    logf(" apply failed: %s \n", text.c_str());
+    platform::host().messageBox(text, managerTitle, platform::boxOk);
+    return false;
 }
 
+// The window stays open with the user's edits while anything was not written.
 void TForm1::Button3Click() {
-    Button7Click();
-    close();
+    if (applyChanges())
+        close();
 }
 
 void TForm1::Button2Click() {

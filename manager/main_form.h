@@ -4,9 +4,11 @@
 // model into the controls; Apply writes it back.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/edge_values.h"
 #include "common/exchange.h"
+#include "common/longpress_apply.h"
 #include "common/touch_settings.h"
 #include "manager/settings_model.h"
 #include "manager/splash_form.h"
@@ -25,7 +27,7 @@ public:
     ~TForm1() override;
 
     void FormShow();
-    void Button3Click();  // OK
+    void Button3Click();  // OK: Apply, then close unless something was not written
     void Button7Click();  // Apply
     void Button2Click();  // Cancel
 
@@ -87,9 +89,12 @@ public:
     // 0 the six layout commands went to the slot's controller; 1 nothing to do (fewer
     // than two controllers or monitors); 2 the controller cannot be opened.
     int updres(int slot);
-    // Sends "D1_buzopt" with an operation to the first and the second family; 1 when not
-    // even the first family's controller opens, else 0.
-    int sendcmd(int code, int value);
+    // Sends "D1_buzopt" with an operation to the first and the second family. "" when every
+    // controller there took it; otherwise the box's text naming the one that did not.
+    std::string sendcmd(int code, int value);
+    // "2nd Touch (PID A200)": the tab the user knows the controller by, and its product
+    // identifier; "PID A200" alone for one that was not read into a slot.
+    std::string controllerName(long pid) const;
 
     // Settings model of the two slots.
     std::array<TouchSettings, 2> m_touch{};
@@ -265,7 +270,10 @@ private:
     void startTool(const char* handler, int slot, const char* program);
     void showWaitWindow();
     void loadDelays();
-    void applyLongPress();
+    // Apply's steps; false when anything was not written, which one box has then named.
+    bool applyChanges();
+    // The long-press step of Apply; the settings files that were not written.
+    std::vector<LongPressFileMiss> applyLongPress();
     // The shared rules of both slots' editors.
     void beepClick(int slot);
     void valueChange(ui::Edit* edit, std::int32_t& field, int fallback, int max,

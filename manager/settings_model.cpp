@@ -104,13 +104,15 @@ int writePage(Padlink& link, long pid, PageWrite& page) {
     logf(maskLine[page.slot], static_cast<unsigned>(mask));
     ControllerSettings s{page.touch, mask, page.margins, page.comps, page.suspend ? 1 : 0,
                          page.startup};
-    writeController(link, pid, s);
+    page.refused = writeController(link, pid, s);
     page.touch = s.touch;
     page.acc = s.acc;
 
+    if (page.refused)
+        logf(" refused %s \n", page.refused);
     logBlock();
     closeusb(link);
-    return 0;
+    return page.refused ? 2 : 0;
 }
 
 }  // namespace touchman

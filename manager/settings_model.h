@@ -41,9 +41,11 @@ struct PageWrite {
     EdgeValues comps = edgeDefaults;
     bool suspend = false;
     int startup = 0;
+    const char* refused = nullptr;  // the command the controller refused, for writePage's 2
 };
 
-// 0 written, or nothing to write (pid below 1); 1 cannot be opened, or debug mode.
+// 0 written, or nothing to write (pid below 1); 1 cannot be opened, or debug mode; 2 the
+// controller refused the command named in page.refused, and nothing after it was sent.
 int writePage(Padlink& link, long pid, PageWrite& page);
 
 }  // namespace touchman

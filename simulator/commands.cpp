@@ -132,9 +132,13 @@ Reply plainReply() {
 }
 
 Outcome execute(Controller& c, const Command& cmd) {
-    Outcome out{plainReply(), false};
+    Outcome out{plainReply(), false, false};
     for (const auto& k : known) {
         if (!matches(k, cmd)) continue;
+        if (k.kind == Kind::set && c.faults.refuseWrite) {
+            out.refused = true;
+            break;
+        }
         k.run(c, cmd, out.reply);
         out.stateSet = k.kind != Kind::query;
         break;

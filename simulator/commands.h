@@ -25,6 +25,7 @@ Reply plainReply();
 struct Outcome {
     Reply reply;
     bool stateSet;  // a set command: the state must be stored again
+    bool refused;   // a set command to a controller that refuses them: nothing changed
 };
 
 // Runs one command on the controller. Unknown commands change nothing.

@@ -4,7 +4,7 @@ namespace sim {
 
 bool Faults::operator==(const Faults& o) const {
     return absent == o.absent && refuseOpen == o.refuseOpen && badVersion == o.badVersion &&
-           refuseCalibration == o.refuseCalibration;
+           refuseCalibration == o.refuseCalibration && refuseWrite == o.refuseWrite;
 }
 
 bool Controller::operator==(const Controller& o) const {

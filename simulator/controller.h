@@ -12,6 +12,7 @@ struct Faults {
     bool refuseOpen = false;         // present, but OpenPadlink fails
     bool badVersion = false;         // "D1_rfwver" gets a reply that does not begin " D"
     bool refuseCalibration = false;  // "D1_calibrst" is answered without the 'k'
+    bool refuseWrite = false;        // every set command is refused: WriteTP returns 1
     bool operator==(const Faults& o) const;
 };
 

@@ -78,7 +78,7 @@ int Session::write(const unsigned char* block) {
         const std::string unsaved = store_.save(bank);
         if (!unsaved.empty()) journal_.append("not saved: " + unsaved);
     }
-    return 0;
+    return out.refused ? 1 : 0;
 }
 
 int Session::read(unsigned char* block) {

@@ -32,7 +32,8 @@ public:
     int setId(int first, int pid, int third);
     int open();
     int close();
-    // 0 when an open controller took the command, 1 otherwise.
+    // 0 when an open controller took the command, 1 otherwise (none open, or one that
+    // refuses set commands).
     int write(const unsigned char* block);
     // Overwrites replySize bytes with the reply to the last command written since the
     // open; 1 and the block untouched when nothing is open.

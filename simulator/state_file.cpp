@@ -18,6 +18,7 @@ const FaultName faultNames[] = {
     {"refuse-open", &Faults::refuseOpen},
     {"bad-version", &Faults::badVersion},
     {"refuse-calibration", &Faults::refuseCalibration},
+    {"refuse-write", &Faults::refuseWrite},
 };
 
 std::vector<std::string> split(const std::string& text, char sep) {

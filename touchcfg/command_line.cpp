@@ -7,12 +7,16 @@ const char* const usageText =
     "       touchcfg export FILE\n"
     "       touchcfg import [--check] [--launcher] FILE\n"
     "  show      print the settings of every touch controller and of the terminal\n"
-    "  export    write them to FILE, an INI text to edit by hand\n"
-    "  import    write FILE's settings to the controllers and the long-press files\n"
+    "  export    write them to FILE, an INI text to edit by hand that ends in the line\n"
+    "            \"; end of settings\"\n"
+    "  import    write FILE's settings to the controllers and the long-press files;\n"
+    "            a FILE without its last line \"; end of settings\" is cut short: refused\n"
     "  --check   only check FILE; nothing is sent\n"
     "  --launcher  have longtap.exe reinstall its long-press hook afterwards\n"
-    "exit codes: 0 done, 1 bad command line, 2 invalid file, 3 no controller found,\n"
-    "            4 a controller could not be opened partway through\n";
+    "exit codes: 0 done, 1 bad command line, 2 invalid or cut-short file, or a file that\n"
+    "            cannot be read or written, 3 no controller found, 4 something was not\n"
+    "            written: a controller that could not be opened or refused a command,\n"
+    "            a long-press file, or the pointer\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;

@@ -1,6 +1,7 @@
 #include "touchcfg/import.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "common/cursor_hiding.h"
@@ -62,20 +63,47 @@ void reportStop(const std::string& why, const std::vector<std::string>& done, Co
 
 // The pointer changes only when the file names a state the terminal is not in. The user's
 // own arrow is kept first, as the manager keeps it, so that "shown" can bring it back.
-void applyCursor(const TerminalSection& terminal, Console& console) {
+// False when the user's cursor scheme did not take the new state.
+bool applyCursor(const TerminalSection& terminal, Console& console) {
     if (!terminal.cursorHidden)
-        return;
+        return true;
     const std::string arrow = readArrow();
     if (*terminal.cursorHidden == isHiddenArrow(arrow))
-        return;
+        return true;
     if (*terminal.cursorHidden) {
         saveArrow(arrow);
         hidePointer();
-        console.line("pointer hidden");
     } else {
         showPointer();
-        console.line("pointer shown");
     }
+    // The registry value is what holds the state after the next logon.
+    if (isHiddenArrow(readArrow()) != *terminal.cursorHidden) {
+        console.error("touchcfg: the pointer: the Arrow value of Control Panel\\Cursors was "
+                      "not written");
+        return false;
+    }
+    console.line(*terminal.cursorHidden ? "pointer hidden" : "pointer shown");
+    return true;
+}
+
+// One line for the files written, one error line for each that was not.
+void reportLongPressFiles(const std::string& line, const std::vector<LongPressFileMiss>& missed,
+                          Console& console) {
+    std::string written;
+    for (const char* path : {longPressLocalFile, longPressFile}) {
+        bool miss = false;
+        for (const LongPressFileMiss& m : missed) {
+            if (std::string(m.path) == path) {
+                miss = true;
+                console.error(std::string("touchcfg: ") + path + ": not written, " +
+                              platform::replaceFailureText(m.why));
+            }
+        }
+        if (!miss)
+            written += written.empty() ? path : std::string(", ") + path;
+    }
+    if (!written.empty())
+        console.line(written + ": " + line.substr(0, line.size() - 1));
 }
 
 }  // namespace
@@ -87,6 +115,8 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
         return exitBadFile;
     }
     ParsedFile parsed = parseSettings(text);
+    if (const std::optional<Problem> cut = cutShort(text))
+        parsed.problems.push_back(*cut);
     const SettingsFile& file = parsed.file;
 
     Padlink pl{&exchangeStyle};
@@ -136,8 +166,14 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
         ControllerSettings s = reading.settings;
         overlay(section, s, hasSuspendMode(reading.vn));
         logf(" import %lx, m_acc=%x \n", pid, static_cast<unsigned>(s.acc));
-        writeController(pl, pid, s);
+        const char* refused = writeController(pl, pid, s);
         closeusb(pl);
+        if (refused) {
+            reportStop(familyTag(f, pid) + " refused " + refused +
+                           ", the commands after it were not sent",
+                       done, console);
+            return exitControllerFailed;
+        }
         plainModel = plainModel || isPlainModel(pid);
         done.push_back(familyTag(f, pid));
         console.line(familyTag(f, pid) + ": written");
@@ -153,19 +189,20 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
         d.dly = 0;
     }
     const std::string line = longPressLine(d, present[0], present[1]);
+    std::vector<LongPressFileMiss> missed;
     if (options.launcher) {
         const platform::WindowRef launcher = findLauncher();
         closeHook(launcher);
-        writeLongPressFiles(line);
+        missed = writeLongPressFiles(line);
         openHook(launcher, d);
         if (!launcher)
             console.error("warning: longtap.exe did not start; the hook was not reinstalled");
     } else {
-        writeLongPressFiles(line);
+        missed = writeLongPressFiles(line);
     }
-    console.line("longtap.ini, c:\\longtap.ini: " + line.substr(0, line.size() - 1));
-    applyCursor(file.terminal, console);
-    return exitDone;
+    reportLongPressFiles(line, missed, console);
+    const bool pointerWritten = applyCursor(file.terminal, console);
+    return missed.empty() && pointerWritten ? exitDone : exitControllerFailed;
 }
 
 }  // namespace touchcfg

@@ -1,7 +1,5 @@
 #include "touchcfg/program.h"
 
-#include <cstdio>
-
 #include "common/debug_log.h"
 #include "platform/host.h"
 #include "touchcfg/command_line.h"
@@ -43,10 +41,10 @@ ExitCode exportTo(const std::string& path, Console& console) {
             return exitControllerFailed;
         }
     }
-    const std::string text = settingsText(t);
-    platform::File f = platform::host().openFile(path, "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {
-        console.error(path + ": cannot be written");
+    // Replaced whole: an export cut short must not stand where a good one stood.
+    const platform::FileReplace r = platform::host().replaceFile(path, settingsText(t));
+    if (r != platform::FileReplace::done) {
+        console.error(path + ": not written, " + platform::replaceFailureText(r));
         return exitBadFile;
     }
     console.line(path + ": written");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "touchcfg/ini_text.h"
+#include "touchcfg/settings_text.h"
 
 namespace touchcfg {
 
@@ -191,6 +192,28 @@ ParsedFile parseSettings(std::string_view text) {
             {ini.lineCount, "", "no section (allowed: [first], [second], [terminal])"});
     checkDelayModes(f, parsed.problems);
     return parsed;
+}
+
+std::optional<Problem> cutShort(std::string_view text) {
+    int lines = 0;
+    std::string_view last;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        ++lines;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (!line.empty())
+            last = line;
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    if (last == settingsEnd)
+        return std::nullopt;
+    return Problem{lines, "",
+                   std::string("file is cut short: its last line is not \"") + settingsEnd +
+                       "\""};
 }
 
 Problem missingSection(const SettingsFile& file, int family, long pid) {

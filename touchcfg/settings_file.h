@@ -51,6 +51,10 @@ struct ParsedFile {
 // Reads and checks every value of the text; a file with problems must send nothing.
 ParsedFile parseSettings(std::string_view text);
 
+// The problem of a text whose last line is not settingsEnd: the file was cut short, and
+// whatever its last section says may be missing.
+std::optional<Problem> cutShort(std::string_view text);
+
 // The problem of a family section missing for the controller pid that is present.
 Problem missingSection(const SettingsFile& file, int family, long pid);
 

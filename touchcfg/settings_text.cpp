@@ -53,6 +53,7 @@ std::string settingsText(const TerminalState& state) {
     out += iniKey("right_button_delay", std::to_string(state.delays.dlz));
     out += iniComment("mouse pointer, shown or hidden");
     out += iniKey("cursor", state.cursorHidden ? "hidden" : "shown");
+    out += std::string("\r\n") + settingsEnd + "\r\n";
     return out;
 }
 

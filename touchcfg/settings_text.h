@@ -22,10 +22,14 @@ struct TerminalState {
     bool cursorHidden = false;
 };
 
+// The last line of every export; a file without it was cut short.
+constexpr const char* settingsEnd = "; end of settings";
+
 // "3.9.5" for the digits "395"; "unknown" without a valid version reply.
 std::string firmwareText(const ControllerReading& r);
 
-// The settings file of a terminal, with a comment naming each value's range.
+// The settings file of a terminal, with a comment naming each value's range, ending in
+// settingsEnd.
 std::string settingsText(const TerminalState& state);
 
 }  // namespace touchcfg

@@ -74,6 +74,45 @@ TEST_F(ManagerE2E, ApplyWritesBothSlotsSixCommands) {
     finishWith("Button2");
 }
 
+// A second controller that refuses its commands: OK names it in one box and keeps the window
+// with the edits, and the first controller still gets exactly its six commands.
+TEST_F(ManagerE2E, OkWithTheSecondControllerRefusingNamesItAndKeepsTheWindow) {
+    writeFile(state, "pid=a000\npid=a200 faults=refuse-write\n");
+    start();
+    robot::click(control("BitBtn5"));  // "Sound Setting"
+    robot::pressArrow(control("UpDown1"), 0);
+    ASSERT_EQ(text("Edit1"), "21");
+    DeleteFileA(journal.c_str());
+    robot::click(control("Button3"));
+    const HWND box = robot::findWindow("#32770", title, 30000, program->id());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(robot::painted(box));
+    robot::screenshot("touchman-apply-refused");
+    EXPECT_EQ(robot::dismissBox(title, robot::defaultTimeoutMs, program->id()),
+              "Settings not written!\n"
+              "2nd Touch (PID A200): the controller refused D1_modeopt; nothing after it was "
+              "sent.");
+    ASSERT_TRUE(robot::waitUntil([&] { return robot::enabled(control("Button3")); }));
+    EXPECT_TRUE(robot::visible(form));
+    EXPECT_EQ(text("Edit1"), "21");
+    const auto blocks = [&](const char* pid) {
+        Strings sent;
+        for (const std::string& line : fileLines(journal, std::string("WriteTP ") + pid + " "))
+            sent.push_back(line.substr(13));
+        return sent;
+    };
+    EXPECT_EQ(blocks("a000"), (Strings{
+                                  "44315f6d6f64656f7074" "01203200" "000000",
+                                  "44315f6d626d6f64656f7074" "01" "00000000",
+                                  "44315f62757a6f7074" "011532a8b232" "0000",
+                                  "44315f73657465646765" "0032323232" "0000",
+                                  "44315f7365746361" "32323232" "0000000000",
+                                  "44315f737473736d" "00000005" "0000000000",
+                              }));
+    EXPECT_EQ(blocks("a200"), Strings{"44315f6d6f64656f7074" "01203200" "000000"});
+    finishWith("Button2");
+}
+
 TEST_F(ManagerE2E, TheSoundPanelsUpDownRaisesTheFrequencyThatApplySends) {
     writeFile(state, "pid=a000\npid=a200\n");
     start();

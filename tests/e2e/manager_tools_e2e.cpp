@@ -86,6 +86,18 @@ TEST_F(ManagerToolsE2E, SwapTouchGoesToBothFamiliesAndSaysSo) {
     finishWith("Button2");
 }
 
+TEST_F(ManagerToolsE2E, SwapWithTheSecondControllerRefusingNamesIt) {
+    writeFile(state, "pid=a000\npid=a200 faults=refuse-write\n");
+    start();
+    DeleteFileA(journal.c_str());
+    robot::click(control("BitBtn3"));
+    EXPECT_EQ(robot::dismissBox(title, 20000, program->id()),
+              "Operation failed: 2nd Touch (PID A200) refused it!");
+    EXPECT_EQ(fileLines(journal, "WriteTP a000 "),
+              Strings{"WriteTP a000 44315f62757a6f7074" "011432a501" "000000"});
+    finishWith("Button2");
+}
+
 // A copy of the kit beside a stand-in calibrator that records its command line: the
 // manager starts the calibrator from its own folder.
 TEST_F(ManagerToolsE2E, StartOnEachCalibrationPanelStartsTheCalibratorForItsSlot) {

@@ -20,7 +20,7 @@ class TouchcfgE2E : public ProgramTest {
 protected:
     void SetUp() override {
         prepare("touchcfg", {"out.txt", "err.txt", "a.ini", "b.ini", "bad.ini", "fleet.ini",
-                             "longtap.ini", "b.sim", "b.sim.journal"});
+                             "cut.ini", "longtap.ini", "b.sim", "b.sim.journal"});
         savedLongPress = readAll(longPressFile);
     }
     void TearDown() override { writeFile(longPressFile, savedLongPress); }
@@ -150,7 +150,7 @@ TEST_F(TouchcfgE2E, CheckPrintsOneLinePerProblemAndSendsNothing) {
     writeFile(state, "pid=a000\npid=a200\n");
     writeFile(workDir + "\\bad.ini",
               "[first]\r\nbeep_frequency = 31\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
-              "beep = 0\r\n");
+              "beep = 0\r\n; end of settings\r\n");
     EXPECT_EQ(run("import --check bad.ini"), 2u);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
@@ -165,7 +165,7 @@ TEST_F(TouchcfgE2E, ASecondControllerThatRefusesStopsTheImportWithExit4) {
     writeFile(longPressFile, "0,0,40960,41472\n");
     writeFile(workDir + "\\fleet.ini",
               "[first]\r\nbeep_frequency = 12\r\n[second]\r\nbeep = 0\r\n[terminal]\r\n"
-              "right_button_delay = 3\r\n");
+              "right_button_delay = 3\r\n; end of settings\r\n");
     EXPECT_EQ(run("import fleet.ini"), 4u);
     EXPECT_EQ(out, "a000 [first]: written\r\n");
     EXPECT_EQ(err,
@@ -177,6 +177,60 @@ TEST_F(TouchcfgE2E, ASecondControllerThatRefusesStopsTheImportWithExit4) {
     EXPECT_EQ(countSets(setCommands("a000")), 6u);
     EXPECT_EQ(setCommands("a200"), Strings{});
     EXPECT_EQ(readAll(longPressFile), "0,0,40960,41472\n");
+}
+
+// An export that cannot be written says so and exits 2. (Wine replaces a read-only file as
+// a root user may, so a folder stands where the file would go.)
+TEST_F(TouchcfgE2E, ExportToAMissingFolderOrOverAFolderExitsNonZero) {
+    writeFile(state, "pid=a000\npid=a200\n");
+    EXPECT_EQ(run("export nowhere\\a.ini"), 2u);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "nowhere\\a.ini: not written, cannot be created\r\n");
+
+    const std::string folder = workDir + "\\fleet.ini";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_EQ(run("export fleet.ini"), 2u);
+    RemoveDirectoryA(folder.c_str());
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "fleet.ini: not written, cannot be renamed over the old file\r\n");
+}
+
+// An export cut short, at a line end or inside a line, is refused before anything is sent,
+// also when what is left reads as a sound file.
+TEST_F(TouchcfgE2E, AnExportCutShortIsRefusedAndNothingIsSent) {
+    writeFile(state,
+              "pid=a000 version=3,9,5 settings=3,17,61,9,0,29,201,7 suspend=1 startup=12 "
+              "edge=11 margins=10,20,30,40 comp=1,2,3,4\n"
+              "pid=a200 version=4,0,1\n");
+    writeFile(longPressFile, "0,2,40960,41472\n");
+    ASSERT_EQ(run("export a.ini"), 0u) << err;
+    const std::string whole = readAll(workDir + "\\a.ini");
+    EXPECT_EQ(whole.substr(whole.size() - 23), "\r\n\r\n; end of settings\r\n");
+
+    struct Cut {
+        const char* what;
+        std::size_t at;
+        const char* err;
+    };
+    const Cut cuts[] = {
+        {"at the line end before [second]", whole.find("[second]"),
+         "cut.ini:56: file is cut short: its last line is not \"; end of settings\"\r\n"
+         "cut.ini:56: [second]: section missing for the controller a200 that is present\r\n"},
+        // What is left reads as a sound file: the second's beep duration 5 instead of 50.
+        {"inside the second's beep_duration = 50",
+         whole.find("beep_duration = 5", whole.find("[second]")) + 17,
+         "cut.ini:73: file is cut short: its last line is not \"; end of settings\"\r\n"},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        writeFile(workDir + "\\cut.ini", whole.substr(0, c.at));
+        DeleteFileA(journal.c_str());
+        EXPECT_EQ(run("import cut.ini"), 2u);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
+        EXPECT_EQ(readAll(longPressFile), "0,2,40960,41472\n");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // libFuzzer target: touchcfg's settings file reader on any bytes. Reading must never crash,
-// every problem must name a line of the text, and a text it accepts must read back the same
-// after it is written out again.
+// every problem must name a line of the text, and a text it accepts must read back the same,
+// and whole, after it is written out again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "touchcfg/ini_text.h"
@@ -21,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const touchcfg::ParsedFile parsed = touchcfg::parseSettings(text);
     for (const touchcfg::Problem& p : parsed.problems)
         if (p.line < 0 || p.line > parsed.file.lineCount)
+            std::abort();
+    if (const std::optional<touchcfg::Problem> cut = touchcfg::cutShort(text))
+        if (cut->line < 0 || cut->line > parsed.file.lineCount)
             std::abort();
     if (!parsed.problems.empty())
         return 0;
@@ -42,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.cursorHidden = parsed.file.terminal.cursorHidden.value_or(false);
     const std::string written = touchcfg::settingsText(state);
     const touchcfg::ParsedFile again = touchcfg::parseSettings(written);
-    if (!again.problems.empty() || touchcfg::settingsText([&] {
+    if (!again.problems.empty() || touchcfg::cutShort(written) || touchcfg::settingsText([&] {
             touchcfg::TerminalState back = state;
             for (int f = 0; f < touchcfg::familyCount; ++f)
                 if (again.file.family[f].present)

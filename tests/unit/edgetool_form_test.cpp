@@ -172,19 +172,55 @@ TEST_F(EdgeEditor, ApplySendsBothBlocksWithTheWaitBetweenThemAndNoReply) {
     EXPECT_EQ(host.pauses(mark), std::vector<unsigned>{800});
 }
 
-TEST_F(EdgeEditor, ApplyWithNothingBoundSendsNothingButStillWaits) {
+TEST_F(EdgeEditor, ApplyInDebugModeSendsNothingButStillWaits) {
+    auto f = start("-d", true);
+    const std::size_t mark = host.mark();
+    f->Button3->click();
+    EXPECT_TRUE(padlink->journalLines("WriteTP").empty());
+    EXPECT_EQ(host.beeps(mark), (std::vector<platform::BeepCall>{{1000, 100}}));
+    EXPECT_EQ(host.pauses(mark), std::vector<unsigned>{800});
+    EXPECT_TRUE(host.boxes(mark).empty());
+}
+
+// Without a controller, or with one that refuses, Apply and OK say what was not sent, and
+// OK keeps the window with the user's values.
+TEST_F(EdgeEditor, ApplyAndOkSayWhatWasNotSentAndOkKeepsTheWindow) {
     struct Case {
-        const char* commandLine;
+        const char* what;
         bool library;
+        bool controller;  // of the first family
+        bool refuses;
+        std::size_t blocks;  // written, refused ones included
+        std::vector<platform::BeepCall> beeps;
+        const char* box;
     };
-    for (const Case& c : {Case{"", false}, Case{"-d", true}}) {
-        SCOPED_TRACE(c.commandLine);
-        auto f = start(c.commandLine, c.library);
-        const std::size_t mark = host.mark();
-        f->Button3->click();
-        EXPECT_TRUE(padlink->journalLines("WriteTP").empty());
-        EXPECT_EQ(host.beeps(mark), (std::vector<platform::BeepCall>{{1000, 100}}));
-        EXPECT_EQ(host.pauses(mark), std::vector<unsigned>{800});
+    const Case cases[] = {
+        {"no library", false, true, false, 0, {}, "No touch device found, nothing was sent!"},
+        {"no controller", true, false, false, 0, {}, "No touch device found, nothing was sent!"},
+        {"a refusing controller", true, true, true, 1, {{1000, 100}},
+         "The touch device refused D1_setedge, the edge settings were not written!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        padlink.emplace(c.controller ? sim::defaultBank() : support::bankOf({0xA200}));
+        if (c.refuses)
+            a000().faults.refuseWrite = true;
+        auto f = start("", c.library);
+        f->CheckBox1->click();
+        for (ui::Button* button : {f->Button3, f->Button1}) {
+            padlink->clearJournal();
+            const std::size_t mark = host.mark();
+            button->click();
+            EXPECT_EQ(sent().size(), c.blocks);
+            EXPECT_EQ(host.beeps(mark), c.beeps);
+            EXPECT_TRUE(host.pauses(mark).empty());
+            ASSERT_EQ(host.boxes(mark).size(), 1u);
+            EXPECT_EQ(host.boxes(mark)[0].text, c.box);
+            EXPECT_EQ(host.boxes(mark)[0].caption, "Tormalin USB Touch Acceleration Tool");
+            EXPECT_TRUE(f->visible());
+            EXPECT_TRUE(f->Button3->enabled());
+        }
+        EXPECT_TRUE(f->CheckBox1->checked());
     }
 }
 

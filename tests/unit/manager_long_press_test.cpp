@@ -123,7 +123,7 @@ TEST_F(LongPress, ApplyRewritesBothFilesAndReinstallsTheHook) {
     const std::size_t m = host.mark();
     w.Button7->click();
 
-    const Strings lines{"0,2,40960,41472\n"};
+    const Strings lines{"0,2,40960,41472\r\n"};
     EXPECT_EQ(host.readFile("longtap.ini"), lines[0]);
     EXPECT_EQ(host.readFile("c:\\longtap.ini"), lines[0]);
     EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, 1224, 4660, 0},
@@ -175,7 +175,7 @@ TEST_F(LongPress, ApplyWithBothDelaysOffOnlyRemovesTheHook) {
     const std::size_t m = host.mark();
     w.Button7->click();
     EXPECT_EQ(host.posts(m), (std::vector<platform::PostCall>{{hi, 1224, 4660, 0}}));
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,41472\r\n");
 }
 
 TEST_F(LongPress, ApplyWithoutALauncherStartsOneThenBeepsAndStillWritesTheFiles) {
@@ -190,8 +190,8 @@ TEST_F(LongPress, ApplyWithoutALauncherStartsOneThenBeepsAndStillWritesTheFiles)
     EXPECT_EQ(host.beeps(m),
               (std::vector<platform::BeepCall>{{3000, 100}, {500, 300}, {800, 300}}));
     EXPECT_TRUE(host.posts(m).empty());
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\r\n");
 }
 
 TEST_F(LongPress, ALauncherThatAppearsAfterItsStartIsUsed) {

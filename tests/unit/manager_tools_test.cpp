@@ -144,12 +144,55 @@ TEST_F(Tools, SwapWithoutTheFirstFamilySaysItFailed) {
     EXPECT_TRUE(written(0xA200).empty());
     EXPECT_EQ(boxTexts(m), Strings{"Operation failed: no touch device found!"});
 
-    // Only the second family missing: the first still gets it, and the box says done.
-    plugIn(bankOf({0xA800}));
+    // A terminal without the second family: the first still gets it, and the box says done.
+    form.reset();
+    TForm1& one = shown(bankOf({0xA800}));
+    padlink->clearJournal();
     const std::size_t n = host.mark();
-    w.BitBtn17->click();
+    one.BitBtn17->click();
     EXPECT_EQ(written(0xA800), Strings{block(0xA800, "D1_buzopt", {1, 20, 50, 0xA1, 1})});
     EXPECT_EQ(boxTexts(n), Strings{"Operation Completed!"});
+}
+
+// A controller that was read at start and then does not take the operation is named; one
+// that refuses stops the operation there, so the second is not swapped against the first.
+TEST_F(Tools, SwapAndMirrorNameTheControllerThatDidNotTakeIt) {
+    struct Case {
+        const char* what;
+        int failing;       // the controller that fails
+        bool refuses;      // refuses the command; otherwise it is unplugged after the start
+        bool mirror;
+        int a000Blocks, a200Blocks;  // blocks written, refused ones included
+        const char* box;
+    };
+    const Case cases[] = {
+        {"second refuses the swap", 0xA200, true, false, 1, 1,
+         "Operation failed: 2nd Touch (PID A200) refused it!"},
+        {"first refuses the mirror", 0xA000, true, true, 1, 0,
+         "Operation failed: 1st Touch (PID A000) refused it!"},
+        {"second unplugged", 0xA200, false, false, 1, 0,
+         "Operation failed: 2nd Touch (PID A200) cannot be opened!"},
+        {"first unplugged", 0xA000, false, true, 0, 0,
+         "Operation failed: 1st Touch (PID A000) cannot be opened!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        TForm1& w = shown();
+        sim::Faults& faults = padlink->controller(c.failing).faults;
+        (c.refuses ? faults.refuseWrite : faults.absent) = true;
+        padlink->clearJournal();
+        const std::size_t m = host.mark();
+        (c.mirror ? w.BitBtn17 : w.BitBtn3)->click();
+        const int code = c.mirror ? 0xA1 : 0xA5;
+        EXPECT_EQ(written(0xA000),
+                  Strings(c.a000Blocks, block(0xA000, "D1_buzopt", {1, 20, 50, code, 1})));
+        EXPECT_EQ(written(0xA200),
+                  Strings(c.a200Blocks, block(0xA200, "D1_buzopt", {1, 20, 50, code, 1})));
+        EXPECT_EQ(boxTexts(m), Strings{c.box});
+        EXPECT_EQ(host.boxes(m)[0].caption, "Tormalin USB Dual Touch Manager");
+        EXPECT_EQ(host.openLibraries(), 0);
+    }
 }
 
 TEST_F(Tools, RestoreDefaultsRefillsTheWindowAndSendsNothing) {

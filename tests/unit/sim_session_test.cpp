@@ -140,6 +140,26 @@ TEST(SimSession, WritesLandInTheBankAndBankChangesAreSeen) {
               (std::vector<int>{3, 9, 7}));
 }
 
+TEST(SimSession, AControllerThatRefusesWritesKeepsItsStateButStillAnswers) {
+    sim::Bank bank = bankOf({0xA000});
+    bank[0].faults.refuseWrite = true;
+    sim::FakePadlink fake(bank);
+    Bound lib(fake.entries());
+    lib.setId(0, 0xA000, 0);
+    ASSERT_EQ(lib.open(), 0);
+    EXPECT_EQ(lib.write(command("D1_stssm", {1, 0, 0, 9}).data()), 1);
+    EXPECT_EQ(lib.write(command("D1_buzopt", {0, 3, 4, 0xA5, 1}).data()), 1);
+    EXPECT_EQ(fake.controller(0xA000).startup, 5);
+    EXPECT_EQ(fake.controller(0xA000).swap, 0);
+    EXPECT_EQ(lib.write(command("D1_rfwver").data()), 0);
+    Block reply(padlink::blockSize, ' ');
+    lib.read(reply.data());
+    EXPECT_EQ(std::vector<int>(reply.begin(), reply.begin() + 2), (std::vector<int>{' ', 'D'}));
+    EXPECT_EQ(std::vector<int>(reply.begin() + 10, reply.begin() + 13),
+              (std::vector<int>{4, 0, 0}));
+    EXPECT_EQ(fake.journalLines("WriteTP").size(), 3u);
+}
+
 TEST(SimSession, EntriesWithoutLeavesOutExactlyOne) {
     sim::FakePadlink fake;
     for (const char* entry : {"OpenPadlink", "WriteTP", "ReadTP", "ClosePadlink", "SetID"}) {

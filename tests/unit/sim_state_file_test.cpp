@@ -33,6 +33,7 @@ Bank unusualBank() {
     Controller b = sim::defaultController(0xAA00);
     b.faults.absent = true;
     b.faults.refuseOpen = true;
+    b.faults.refuseWrite = true;
     return {a, b};
 }
 

@@ -49,8 +49,12 @@ protected:
         return out;
     }
 
+    // The text as a whole file, with the closing line of every export.
     ExitCode run(const std::string& text, Strings args = {"import", "t.ini"}) {
-        host.writeFile("t.ini", text);
+        return runFile(text + "; end of settings\r\n", std::move(args));
+    }
+    ExitCode runFile(const std::string& content, Strings args = {"import", "t.ini"}) {
+        host.writeFile("t.ini", content);
         console = Console{};
         return runTouchcfg(args, "touchcfg", console);
     }
@@ -103,6 +107,16 @@ const Strings firstWrites{
     block(0xA000, "D1_setedge", {0x0B, 11, 22, 33, 44}),
     block(0xA000, "D1_setca", {55, 66, 77, 88}),
     block(0xA000, "D1_stssm", {1, 0, 0, 9}),
+};
+
+// The six commands to a000 with its factory settings, as an import without values sends them.
+const Strings firstFactory{
+    block(0xA000, "D1_modeopt", {1, 32, 50, 0}),
+    block(0xA000, "D1_mbmodeopt", {1}),
+    block(0xA000, "D1_buzopt", {1, 20, 50, 0xA8, 170, 50}),
+    block(0xA000, "D1_setedge", {0, 50, 50, 50, 50}),
+    block(0xA000, "D1_setca", {50, 50, 50, 50}),
+    block(0xA000, "D1_stssm", {0, 0, 0, 5}),
 };
 
 sim::Controller suspendController(int pid) {
@@ -180,22 +194,33 @@ TEST_F(TouchcfgImport, AProblemSendsNothing) {
     struct Case {
         const char* what;
         sim::Bank bank;
-        std::string text;
+        std::string content;
         Strings err;
     } cases[] = {
         {"three problems",
          support::bankOf({0xA000}),
-         "[first]\nbeep_frequency = 0\nbeep_duration = 256\nedge = 1\n",
+         "[first]\nbeep_frequency = 0\nbeep_duration = 256\nedge = 1\n; end of settings\n",
          {"t.ini:2: beep_frequency: 0 is out of range (allowed: 1 to 30)",
           "t.ini:3: beep_duration: 256 is out of range (allowed: 1 to 255)",
           "t.ini:4: edge: unknown key in [first]"}},
         {"a section missing for a controller present",
          support::bankOf({0xA000, 0xAA00}),
-         "[first]\nbeep = 1\n[terminal]\ncursor = shown\n",
-         {"t.ini:4: [second]: section missing for the controller aa00 that is present"}},
+         "[first]\nbeep = 1\n[terminal]\ncursor = shown\n; end of settings\n",
+         {"t.ini:5: [second]: section missing for the controller aa00 that is present"}},
         {"an empty file", support::bankOf({0xA000}), "",
          {"t.ini:0: no section (allowed: [first], [second], [terminal])",
+          "t.ini:0: file is cut short: its last line is not \"; end of settings\"",
           "t.ini:0: [first]: section missing for the controller a000 that is present"}},
+        // A cut at a line end leaves a sound file without its closing line; one inside a
+        // line can leave a value that is in range, and only the missing line tells.
+        {"cut at a line end", support::bankOf({0xA000}),
+         "[first]\r\nbeep = 1\r\n[terminal]\r\ncursor = shown\r\n",
+         {"t.ini:4: file is cut short: its last line is not \"; end of settings\""}},
+        {"cut inside a value", support::bankOf({0xA000}), "[first]\r\nbeep_frequency = 3",
+         {"t.ini:2: file is cut short: its last line is not \"; end of settings\""}},
+        {"cut inside the closing line", support::bankOf({0xA000}),
+         "[first]\r\nbeep = 1\r\n\r\n; end of sett",
+         {"t.ini:4: file is cut short: its last line is not \"; end of settings\""}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +230,7 @@ TEST_F(TouchcfgImport, AProblemSendsNothing) {
             Strings args{"import", "t.ini"};
             if (*flag)
                 args.insert(args.begin() + 1, flag);
-            EXPECT_EQ(run(c.text, args), exitBadFile);
+            EXPECT_EQ(runFile(c.content, args), exitBadFile);
             EXPECT_EQ(lines(console.err), c.err);
             EXPECT_EQ(console.out, "");
         }
@@ -252,6 +277,77 @@ TEST_F(TouchcfgImport, ARefusingControllerStopsTheImportAndTheReportSaysWhatWasS
     EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow"), std::nullopt);
 }
 
+// Whatever was not written is named on a line of its own, and the run exits 4; what could be
+// written still was.
+TEST_F(TouchcfgImport, WhatWasNotWrittenIsNamedAndTheRunExits4) {
+    enum class Fault { firstRefuses, secondRefuses, localFile, everyFlush, registry };
+    struct Case {
+        const char* what;
+        Fault fault;
+        std::size_t a000, a200;  // set commands written, a refused one included
+        std::string out, err;
+        const char* local;  // what each long-press file holds afterwards
+        const char* drive;
+    };
+    const char* const old = "0,0,40960,43008\n";
+    const char* const fresh = "0,2,40960,41472\r\n";
+    const Case cases[] = {
+        {"the first refuses a command", Fault::firstRefuses, 1, 0, "",
+         "touchcfg: a000 [first] refused D1_modeopt, the commands after it were not sent; "
+         "import stopped\n"
+         "  nothing was sent\n"
+         "  not written: longtap.ini, c:\\longtap.ini, the pointer\n",
+         old, old},
+        {"the second refuses a command", Fault::secondRefuses, 6, 1,
+         "a000 [first]: written\n",
+         "touchcfg: a200 [second] refused D1_modeopt, the commands after it were not sent; "
+         "import stopped\n"
+         "  a000 [first] received D1_modeopt, D1_mbmodeopt, D1_buzopt, D1_setedge, "
+         "D1_setca, D1_stssm\n"
+         "  not written: longtap.ini, c:\\longtap.ini, the pointer\n",
+         old, old},
+        {"longtap.ini read-only", Fault::localFile, 6, 6,
+         "a000 [first]: written\na200 [second]: written\nc:\\longtap.ini: 0,2,40960,41472\n"
+         "pointer hidden\n",
+         "touchcfg: longtap.ini: not written, cannot be renamed over the old file\n", old,
+         fresh},
+        {"no file flushes", Fault::everyFlush, 6, 6,
+         "a000 [first]: written\na200 [second]: written\npointer hidden\n",
+         "touchcfg: longtap.ini: not written, cannot be flushed\n"
+         "touchcfg: c:\\longtap.ini: not written, cannot be flushed\n",
+         old, old},
+        {"the cursor scheme refuses", Fault::registry, 6, 6,
+         "a000 [first]: written\na200 [second]: written\n"
+         "longtap.ini, c:\\longtap.ini: 0,2,40960,41472\n",
+         "touchcfg: the pointer: the Arrow value of Control Panel\\Cursors was not written\n",
+         fresh, fresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plugIn(support::bankOf({0xA000, 0xA200}));
+        host.writeFile("longtap.ini", old);
+        host.writeFile("c:\\longtap.ini", old);
+        host.setReadOnly("longtap.ini", c.fault == Fault::localFile);
+        host.failReplaces(c.fault == Fault::everyFlush ? platform::FileReplace::notFlushed
+                                                       : platform::FileReplace::done);
+        host.refuseRegistryWrites(c.fault == Fault::registry);
+        if (c.fault == Fault::firstRefuses)
+            padlink->controller(0xA000).faults.refuseWrite = true;
+        if (c.fault == Fault::secondRefuses)
+            padlink->controller(0xA200).faults.refuseWrite = true;
+        EXPECT_EQ(run("[first]\n[second]\n[terminal]\nright_button_delay = 2\ncursor = hidden\n"),
+                  exitControllerFailed);
+        EXPECT_EQ(sets(0xA000), Strings(firstFactory.begin(), firstFactory.begin() + c.a000));
+        EXPECT_EQ(sets(0xA200).size(), c.a200);
+        EXPECT_EQ(console.out, c.out);
+        EXPECT_EQ(console.err, c.err);
+        EXPECT_EQ(host.readFile("longtap.ini"), c.local);
+        EXPECT_EQ(host.readFile("c:\\longtap.ini"), c.drive);
+        host.refuseRegistryWrites(false);
+        host.setRegString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", "");
+    }
+}
+
 TEST_F(TouchcfgImport, AControllerWithoutAValidVersionReplyGetsNothing) {
     sim::Bank bank = support::bankOf({0xA000, 0xA200});
     bank[1].faults.badVersion = true;
@@ -282,8 +378,8 @@ TEST_F(TouchcfgImport, AnotherModelGetsWhatItCanTakeWithAWarning) {
     EXPECT_EQ(sets(0xA800)[2], block(0xA800, "D1_buzopt", {1, 30, 50}));
     // Without suspend mode the manager sends its hidden box and the up-down's 5.
     EXPECT_EQ(sets(0xA800)[5], block(0xA800, "D1_stssm", {0, 0, 0, 5}));
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,43008,0\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,0,43008,0\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,43008,0\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,0,43008,0\r\n");
 }
 
 TEST_F(TouchcfgImport, TerminalSectionWritesBothFilesAndTheLauncherOnlyOnRequest) {
@@ -292,8 +388,8 @@ TEST_F(TouchcfgImport, TerminalSectionWritesBothFilesAndTheLauncherOnlyOnRequest
     const platform::WindowRef launcher = host.addWindow(launcherClass, launcherTitle);
 
     ASSERT_EQ(run(text), exitDone) << console.err;
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\n");
-    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,2,40960,41472\r\n");
+    EXPECT_EQ(host.readFile("longtap.ini"), "0,2,40960,41472\r\n");
     EXPECT_EQ(host.posts().size(), 0u);
 
     const std::size_t since = host.mark();

@@ -257,7 +257,9 @@ TEST_F(TouchcfgProgram, ExportWritesTheWholeFile) {
               "; Touch_to_RightButton delay in seconds, 0 (off) or 1 to 3\r\n"
               "right_button_delay = 2\r\n"
               "; mouse pointer, shown or hidden\r\n"
-              "cursor = shown\r\n");
+              "cursor = shown\r\n"
+              "\r\n"
+              "; end of settings\r\n");
 }
 
 TEST_F(TouchcfgProgram, ExitCodesOfShowAndExport) {
@@ -272,10 +274,38 @@ TEST_F(TouchcfgProgram, ExitCodesOfShowAndExport) {
     EXPECT_EQ(run({"/?"}), exitDone);
     EXPECT_EQ(console.out.substr(0, 21), "usage: touchcfg show\n");
 
+}
+
+// An export that fails at any step of replacing the file says which, and the file that was
+// there stays whole.
+TEST_F(TouchcfgProgram, AnExportThatIsNotWrittenSaysWhyAndKeepsTheOldFile) {
+    using platform::FileReplace;
     plugInTwo();
-    host.refuseOpening("c:\\fleet.ini", "wb");
-    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitBadFile);
-    EXPECT_EQ(console.err, "c:\\fleet.ini: cannot be written\n");
+    struct Case {
+        FileReplace step;
+        bool cut;  // the power goes after 10 bytes of the temporary file
+        const char* err;
+    };
+    const Case cases[] = {
+        {FileReplace::notCreated, false, "c:\\fleet.ini: not written, cannot be created\n"},
+        {FileReplace::notWritten, false, "c:\\fleet.ini: not written, cannot be written\n"},
+        {FileReplace::notFlushed, false, "c:\\fleet.ini: not written, cannot be flushed\n"},
+        {FileReplace::notRenamed, false,
+         "c:\\fleet.ini: not written, cannot be renamed over the old file\n"},
+        {FileReplace::done, true, "c:\\fleet.ini: not written, cannot be written\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        host.writeFile("c:\\fleet.ini", "[first]\r\nenable = 1\r\n; end of settings\r\n");
+        host.failReplaces(c.step);
+        if (c.cut)
+            host.cutReplacesAfter(10);
+        EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitBadFile);
+        EXPECT_EQ(console.err, c.err);
+        EXPECT_EQ(console.out, "");
+        EXPECT_EQ(host.readFile("c:\\fleet.ini"),
+                  "[first]\r\nenable = 1\r\n; end of settings\r\n");
+    }
 }
 
 TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {

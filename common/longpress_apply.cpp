@@ -35,13 +35,7 @@ int closeHook(platform::WindowRef launcher) {
 // back at its next start. Each is replaced whole: a terminal switched off at the wall must
 // not find a half line that the hook would read as other delays.
 std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line) {
-    // The bytes that the C run time's text mode has always put there: CR LF line ends.
-    std::string content;
-    for (char c : line) {
-        if (c == '\n')
-            content += '\r';
-        content += c;
-    }
+    const std::string content = longPressFileText(line);
     std::vector<LongPressFileMiss> missed;
     for (const char* path : {longPressLocalFile, longPressFile}) {
         const platform::FileReplace r = platform::host().replaceFile(path, content);

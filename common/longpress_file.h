@@ -36,3 +36,7 @@ LongPressDelays hookRange(LongPressDelays d);
 
 // The line the manager writes: "%d,%d,%ld,%ld\n".
 std::string longPressLine(LongPressDelays d, long pid1, long pid2);
+
+// The bytes of a long-press file holding line, as the C run time's text mode has always
+// written them: CR LF line ends.
+std::string longPressFileText(const std::string& line);

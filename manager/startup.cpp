@@ -73,7 +73,7 @@ int settingsFileTest(platform::FileReplace& defaultLine) {
     h.clearLastError();
     const bool opens = h.openFile(longPressFile, "r+") != nullptr;
     if (!h.canReadWrite(longPressFile) || !opens)
-        defaultLine = h.replaceFile(longPressFile, longPressDefaultLine);
+        defaultLine = h.replaceFile(longPressFile, longPressFileText(longPressDefaultLine));
     if (!h.canReadWrite(longPressFile))
         return 1;
 

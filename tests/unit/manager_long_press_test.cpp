@@ -158,7 +158,7 @@ TEST_F(LongPress, ApplyClosesTheHookWaitsWritesBothFilesThenOpensIt) {
 
     EXPECT_EQ(seen, (Strings{"post 1224: 0,0,40960,41472\n0,0,40960,41472\n",
                              "waiting: 0,0,40960,41472\n0,0,40960,41472\n",
-                             "post 1124: 0,2,40960,41472\n0,2,40960,41472\n"}));
+                             "post 1124: 0,2,40960,41472\r\n0,2,40960,41472\r\n"}));
     Strings events = host.events(m);
     const auto find = std::find_if(events.begin(), events.end(),
                                    [](const std::string& e) { return e.rfind("find", 0) == 0; });

@@ -137,7 +137,7 @@ TEST_F(SettingsFile, WrittenDefaultLineLogsNothingMore) {
     host.writeFile("\\touchman.log", "");
     EXPECT_EQ(start(), -1);
     closeLog();
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\r\n");
     EXPECT_EQ(host.readFile("\\touchman.log").find("not written"), std::string::npos);
     EXPECT_EQ(host.leftoverTemporaries("c:\\longtap.ini"), std::vector<std::string>{});
 }

@@ -109,7 +109,7 @@ TEST_F(Startup, DebugFlagIsACaseSensitiveSubstring) {
 TEST_F(Startup, MissingSettingsFileIsCreatedAndAnExistingOneKept) {
     host.removeFile("c:\\longtap.ini");
     EXPECT_EQ(start("-d"), -1);
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\r\n");
     EXPECT_FALSE(host.fileExists("c:\\longtap.xxx"));
 
     host.writeFile("c:\\longtap.ini", "2,3,40960,43008\n");
@@ -121,7 +121,7 @@ TEST_F(Startup, ASettingsFileThatPassesTheAccessTestButWontOpenIsRewritten) {
     host.writeFile("c:\\longtap.ini", "2,3,40960,43008\n");
     host.refuseOpening("c:\\longtap.ini", "r+");
     EXPECT_EQ(start("-d"), -1);
-    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\n");
+    EXPECT_EQ(host.readFile("c:\\longtap.ini"), "0,0,40960,43008\r\n");
 }
 
 TEST_F(Startup, FourProbesLoadTheLibraryFourTimes) {

@@ -49,7 +49,7 @@ TForm1::TForm1() : ui::Form("TForm1", touchcal::designPixelsPerInch) {
     wrtp(m_pl, "D1_rfwver");
     std::string suffix = ".00";
     if (isValidReply(cmdBuf))
-        suffix = '.' + versionDigits(cmdBuf, 2);
+        suffix = '.' + platform::host().ansiToUtf8(versionDigits(cmdBuf, 2));
     setCaption(caption() + suffix);
     if (imm_f) {
         auto_f = 1;

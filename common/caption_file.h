@@ -7,6 +7,7 @@
 // The longest caption line taken, its terminator not counted.
 constexpr int captionLength = 254;
 
-// The file's first line, cut at its first unprintable character (the line end included);
-// nothing when the file cannot be opened or is empty.
+// The file's first line as UTF-8, cut at its first control character (the line end
+// included); nothing when the file cannot be opened or is empty. The line is in the ANSI code
+// page, or in UTF-8 when it begins with the byte-order mark.
 std::optional<std::string> captionLine(const char* name);

@@ -127,6 +127,10 @@ public:
     virtual CursorRef setCursor(CursorRef cursor) = 0;
     virtual int showCursor(bool show) = 0;  // the new display count
 
+    // Text read from a file or a device, in the system's ANSI code page, as UTF-8, the
+    // encoding of the window texts.
+    virtual std::string ansiToUtf8(const std::string& text) = 0;
+
     // Monitors and system information.
     virtual std::vector<Monitor> monitors() = 0;
     virtual SystemInfo systemInfo() = 0;

@@ -122,6 +122,32 @@ TEST(CalibratorStart, CaptionFromTheFileTheStampAndTheVersion) {
         {"254 characters at most", "",
          [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string(300, 'x') + "\n"); },
          std::string(254, 'x') + ".14"},
+        {"Windows-1252 file: the user's code page", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", "Kasse 3 \x96 K\xFC" "che\r\n"); },
+         "Kasse 3 \xE2\x80\x93 K\xC3\xBC" "che.14"},
+        {"UTF-8 file with its byte-order mark", "",
+         [](Terminal& t) {
+             t.host.writeFile("touchcal.ini", "\xEF\xBB\xBFKasse 3 \xE2\x80\x93 K\xC3\xBC" "che\n");
+         },
+         "Kasse 3 \xE2\x80\x93 K\xC3\xBC" "che.14"},
+        {"UTF-8 cut at 254 bytes keeps no half character", "",
+         [](Terminal& t) {
+             t.host.writeFile("touchcal.ini", "\xEF\xBB\xBF" + std::string(250, 'x') + "\xE2\x80\x93\n");
+         },
+         std::string(250, 'x') + ".14"},
+        {"254 characters of the code page", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string(300, '\xFC') + "\n"); },
+         [] {
+             std::string u;
+             for (int i = 0; i < 254; ++i)
+                 u += "\xC3\xBC";
+             return u;
+         }() + ".14"},
+        {"DEL cuts the line", "", [](Terminal& t) { t.host.writeFile("touchcal.ini", "Lane\x7F" "3\n"); },
+         "Lane.14"},
+        {"version bytes of 0x50 and more: characters of the code page", "",
+         [](Terminal& t) { t.pad.controller(0xA000).version = {{0x50, 0xCC, 9}}; },
+         design + ".\xE2\x82\xAC\xC3\xBC"},
         {"invalid version reply", "",
          [](Terminal& t) { t.pad.controller(0xA000).faults.badVersion = true; }, design + ".00"},
         {"stamp of touchcal.exe here", "-f",

@@ -113,6 +113,9 @@ public:
     virtual WindowRef findWindow(const std::string& className, const std::string& title) = 0;
     virtual bool postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam,
                              std::intptr_t lParam) = 0;
+    // Brings another program to the front by its application window, which is hidden and
+    // owns the program's windows: the one it used last (else one it shows) is restored when
+    // minimized and put in front with the focus.
     virtual void bringForward(WindowRef window) = 0;
 
     // Libraries.

@@ -24,6 +24,19 @@ std::string wholeUtf8(std::string text) {
     return text;
 }
 
+// Cut at the first of the control characters 0x80 to 0x9F (in UTF-8 0xC2 0x80 to 0xC2 0x9F):
+// a byte that the code page leaves unassigned becomes one, as in a binary file.
+std::string cutAtControl(std::string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> captionLine(const char* name) {
@@ -39,5 +52,5 @@ std::optional<std::string> captionLine(const char* name) {
     for (const char* c = utf8 ? line + 3 : line;
          static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7F; ++c)
         text += *c;
-    return utf8 ? wholeUtf8(text) : platform::host().ansiToUtf8(text);
+    return cutAtControl(utf8 ? wholeUtf8(text) : platform::host().ansiToUtf8(text));
 }

@@ -143,6 +143,9 @@ TEST(CalibratorStart, CaptionFromTheFileTheStampAndTheVersion) {
                  u += "\xC3\xBC";
              return u;
          }() + ".14"},
+        {"a byte the code page leaves unassigned cuts the line", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string("MZ\x90\x00\x03", 5)); },
+         "MZ.14"},
         {"DEL cuts the line", "", [](Terminal& t) { t.host.writeFile("touchcal.ini", "Lane\x7F" "3\n"); },
          "Lane.14"},
         {"version bytes of 0x50 and more: characters of the code page", "",

@@ -25,7 +25,6 @@ public:
 
     // The window class of the form's window.
     const std::string& typeName() const { return m_typeName; }
-    int designPixelsPerInch() const { return m_designPixelsPerInch; }
 
     // Creates a control of kind T on parent (the form or one of its containers) at its
     // design place; the caption is an edit's text.

@@ -17,7 +17,7 @@ constexpr unsigned finalPauseMs = 300;
 
 }  // namespace
 
-TAboutBox::TAboutBox() : ui::Form("TAboutBox") {
+TAboutBox::TAboutBox() : ui::Form("TAboutBox", touchcal::designPixelsPerInch) {
     setCaption(appTitle);
     setBorderStyle(ui::BorderStyle::None);
     setBorderIcons(0);
@@ -36,6 +36,8 @@ TAboutBox::TAboutBox() : ui::Form("TAboutBox") {
                            static_cast<ui::Control*>(Label4)})
         c->hide();
     Timer1->onTimer = [this] { Timer1Timer(); };
+    // The picture keeps its 64 x 64 screen pixels: it takes the picture's size.
+    scaleToScreen();
 }
 
 void TAboutBox::layOutStep1(const platform::Monitor& m) {

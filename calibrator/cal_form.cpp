@@ -8,6 +8,7 @@
 
 #include "calibrator/about_box.h"
 #include "calibrator/commands.h"
+#include "calibrator/entry.h"
 #include "calibrator/flags.h"
 #include "calibrator/monitor_choice.h"
 #include "common/caption_file.h"
@@ -33,7 +34,7 @@ const ui::Font bigFont{"MS Sans Serif", 20};
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("TForm1") {
+TForm1::TForm1() : ui::Form("TForm1", touchcal::designPixelsPerInch) {
     platform::Host& h = platform::host();
     layOut();
     logf(" in ::Form1 at %lu \n", static_cast<unsigned long>(h.tickCount()));
@@ -48,7 +49,7 @@ TForm1::TForm1() : ui::Form("TForm1") {
     wrtp(m_pl, "D1_rfwver");
     std::string suffix = ".00";
     if (isValidReply(cmdBuf))
-        suffix = '.' + versionDigits(cmdBuf, 2);
+        suffix = '.' + platform::host().ansiToUtf8(versionDigits(cmdBuf, 2));
     setCaption(caption() + suffix);
     if (imm_f) {
         auto_f = 1;
@@ -91,6 +92,7 @@ void TForm1::layOut() {
     Button2->onClick = [this] { Button2Click(); };
     setCancelButton(Button2);
     Timer1->onTimer = [this] { Timer1Timer(); };
+    scaleToScreen();
 }
 
 void TForm1::connect(TAboutBox& box) {

@@ -57,7 +57,6 @@ public:
 private:
     void layOut();
     bool bindController();
-    void logReply();
 
     TAboutBox* m_box = nullptr;
     bool m_endedEarly = true;

@@ -11,6 +11,8 @@ constexpr int captionLength = 254;
 // log, a picture) whose first bytes make no caption, and is read as no file.
 constexpr std::size_t captionFileLimit = 4096;
 
-// The file's first line, cut at its first unprintable character (the line end included);
-// nothing when the file cannot be opened, is empty or is larger than captionFileLimit.
+// The file's first line as UTF-8, cut at its first control character (the line end
+// included); nothing when the file cannot be opened, is empty or is larger than
+// captionFileLimit. The line is in the ANSI code page, or in UTF-8 when it begins with the
+// byte-order mark.
 std::optional<std::string> captionLine(const char* name);

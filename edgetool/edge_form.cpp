@@ -90,6 +90,7 @@ void TForm1::layOut() {
     Button3->onClick = [this] { Button3Click(); };
     Button4->onClick = [this] { Button4Click(); };
     onShow = [this] { FormShow(); };
+    scaleToScreen();
 }
 
 void TForm1::setDefaults() {

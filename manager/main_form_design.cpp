@@ -71,6 +71,7 @@ void TForm1::designWindow() {
     wireTouchPages();
     wireLongPress();
     wireTools();
+    scaleToScreen();
 }
 
 // The page whose tab is hidden: the handlers still read and set its controls, and the

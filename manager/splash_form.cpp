@@ -12,6 +12,7 @@ TForm2::TForm2() : ui::Form("TForm2") {
     Label1->setFontHeight(30);
     // The line takes its width from the screen's font; centred, it stays whole.
     Label1->setAutoSize(true);
+    scaleToScreen();
     Label1->setLeft((clientWidth() - Label1->width()) / 2);
 }
 

@@ -102,10 +102,10 @@ void TForm1::designTouchPage(int slot) {
 
     ui::Panel* sound = pg.topicPanels[topicSound];
     pg.beep = add<ui::CheckBox>(sound, n.beep, 40, 96, 220, 20, "Enable Touch Beep");
-    pg.freqLabel = add<ui::Label>(sound, n.freqLabel, 60, 138, 110, 16, "Beep Frequency:");
+    pg.freqLabel = add<ui::Label>(sound, n.freqLabel, 60, 138, 118, 16, "Beep Frequency:");
     pg.freqEdit = add<ui::Edit>(sound, n.freqEdit, 180, 134, 50, 21, n.freqEdit);
     pg.freqUpDown = ranged(add<ui::UpDown>(sound, n.freqUpDown, 230, 134, 17, 21), 0, 31, 6);
-    pg.duraLabel = add<ui::Label>(sound, n.duraLabel, 60, 176, 110, 16, "Beep Duration:");
+    pg.duraLabel = add<ui::Label>(sound, n.duraLabel, 60, 176, 118, 16, "Beep Duration:");
     pg.duraEdit = add<ui::Edit>(sound, n.duraEdit, 180, 172, 50, 21, n.duraEdit);
     pg.duraUpDown = ranged(add<ui::UpDown>(sound, n.duraUpDown, 230, 172, 17, 21), 0, 256, 1);
 

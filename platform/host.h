@@ -114,6 +114,9 @@ public:
     virtual WindowRef findWindow(const std::string& className, const std::string& title) = 0;
     virtual bool postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam,
                              std::intptr_t lParam) = 0;
+    // Brings another program to the front by its application window, which is hidden and
+    // owns the program's windows: the one it used last (else one it shows) is restored when
+    // minimized and put in front with the focus.
     virtual void bringForward(WindowRef window) = 0;
 
     // Libraries.
@@ -127,6 +130,10 @@ public:
     virtual bool setSystemCursor(CursorRef cursor, unsigned id) = 0;
     virtual CursorRef setCursor(CursorRef cursor) = 0;
     virtual int showCursor(bool show) = 0;  // the new display count
+
+    // Text read from a file or a device, in the system's ANSI code page, as UTF-8, the
+    // encoding of the window texts.
+    virtual std::string ansiToUtf8(const std::string& text) = 0;
 
     // Monitors and system information.
     virtual std::vector<Monitor> monitors() = 0;

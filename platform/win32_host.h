@@ -46,6 +46,8 @@ public:
     CursorRef setCursor(CursorRef cursor) override;
     int showCursor(bool show) override;
 
+    std::string ansiToUtf8(const std::string& text) override;
+
     std::vector<Monitor> monitors() override;
     SystemInfo systemInfo() override;
     bool isAdministrator() override;

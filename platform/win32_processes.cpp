@@ -19,10 +19,36 @@ bool Win32Host::postMessage(WindowRef window, unsigned msg, std::uintptr_t wPara
     return PostMessageA(reinterpret_cast<HWND>(window), msg, wParam, lParam) != 0;
 }
 
+namespace {
+
+struct OwnedWindow {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK findShownOwned(HWND window, LPARAM search) {
+    auto& s = *reinterpret_cast<OwnedWindow*>(search);
+    if (GetWindow(window, GW_OWNER) != s.owner || !IsWindowVisible(window)) return TRUE;
+    s.found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+// Activating the hidden application window itself would leave its forms where they are and
+// the focus in the program that was in front.
 void Win32Host::bringForward(WindowRef window) {
-    HWND hwnd = reinterpret_cast<HWND>(window);
-    SetForegroundWindow(hwnd);
-    BringWindowToTop(hwnd);
+    HWND app = reinterpret_cast<HWND>(window);
+    HWND target = GetLastActivePopup(app);
+    if (!target || target == app || !IsWindowVisible(target)) {
+        OwnedWindow search{app, nullptr};
+        EnumWindows(findShownOwned, reinterpret_cast<LPARAM>(&search));
+        target = search.found ? search.found : app;
+    }
+    if (IsIconic(target)) ShowWindow(target, SW_RESTORE);
+    SetForegroundWindow(target);
+    BringWindowToTop(target);
+    UpdateWindow(target);
 }
 
 }  // namespace platform

@@ -11,8 +11,8 @@ namespace ui {
 namespace {
 Application* running = nullptr;
 
-std::unique_ptr<Backend> makeBackend(Mode mode) {
-    if (mode == Mode::Headless) return makeHeadlessBackend();
+std::unique_ptr<Backend> makeBackend(Mode mode, int headlessPixelsPerInch) {
+    if (mode == Mode::Headless) return makeHeadlessBackend(headlessPixelsPerInch);
 #ifdef _WIN32
     return makeWin32Backend();
 #else
@@ -21,7 +21,8 @@ std::unique_ptr<Backend> makeBackend(Mode mode) {
 }
 }  // namespace
 
-Application::Application(Mode mode) : m_backend(makeBackend(mode)) {
+Application::Application(Mode mode, int headlessPixelsPerInch)
+    : m_backend(makeBackend(mode, headlessPixelsPerInch)) {
     if (running) throw Exception("A second application object");
     running = this;
 }

@@ -21,8 +21,9 @@ constexpr Mode defaultMode = Mode::Headless;
 
 class Application {
 public:
-    // Mode::Windows needs the win32 build; elsewhere it throws ui::Exception.
-    explicit Application(Mode mode = defaultMode);
+    // Mode::Windows needs the win32 build; elsewhere it throws ui::Exception. A headless
+    // application's screen has headlessPixelsPerInch; a real one has the system's setting.
+    explicit Application(Mode mode = defaultMode, int headlessPixelsPerInch = 96);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

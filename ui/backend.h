@@ -40,6 +40,7 @@ public:
 
 // The running application's backend, else the headless one.
 Backend& backend();
-std::unique_ptr<Backend> makeHeadlessBackend();
+// pixelsPerInch: the screen setting the headless backend reports.
+std::unique_ptr<Backend> makeHeadlessBackend(int pixelsPerInch = 96);
 
 }  // namespace ui

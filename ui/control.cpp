@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/form.h"
+#include "ui/mul_div.h"
 
 namespace ui {
 
@@ -138,16 +139,12 @@ bool Control::acceptsInput() const {
     return m_enabled && selfShown() && (!m_parent || m_parent->acceptsInput());
 }
 
-static int scaled(int v, int num, int den) {
-    return static_cast<int>(static_cast<long long>(v) * num / den);
-}
-
 void Control::scale(int num, int den) {
-    setBounds(scaled(m_left, num, den), scaled(m_top, num, den), scaled(m_width, num, den),
-              scaled(m_height, num, den));
+    setBounds(mulDiv(m_left, num, den), mulDiv(m_top, num, den), mulDiv(m_width, num, den),
+              mulDiv(m_height, num, den));
     if (m_font) {
         Font f = *m_font;
-        f.height = scaled(f.height, num, den);
+        f.height = mulDiv(f.height, num, den);
         setFont(f);
     }
 }

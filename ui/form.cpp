@@ -2,12 +2,14 @@
 
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/mul_div.h"
 #include "ui/screen.h"
 
 namespace ui {
 
-Form::Form(std::string typeName)
-    : Clickable(Kind::Form, typeName), m_typeName(std::move(typeName)) {
+Form::Form(std::string typeName, int designPixelsPerInch)
+    : Clickable(Kind::Form, typeName), m_typeName(std::move(typeName)),
+      m_designPixelsPerInch(designPixelsPerInch) {
     setVisibleQuietly(false);
     Size frame = backend().frameSize(*this);
     setBoundsQuietly(0, 0, 300 + frame.width, 200 + frame.height);
@@ -138,12 +140,21 @@ bool Form::clickAt(int x, int y) {
 
 void Form::scale(int num, int den) {
     int w = clientWidth(), h = clientHeight();
-    Control::scale(num, den);
-    setClientSize(static_cast<int>(static_cast<long long>(w) * num / den),
-                  static_cast<int>(static_cast<long long>(h) * num / den));
+    Font f = font();
+    f.height = mulDiv(f.height, num, den);
+    setFont(f);
+    setClientSize(mulDiv(w, num, den), mulDiv(h, num, den));
+    // Sheets follow their page control.
     for (const auto& c : m_controls) {
         if (c->kind() != Kind::TabSheet) c->scale(num, den);
     }
+}
+
+void Form::scaleToScreen() {
+    if (m_scaledToScreen) return;
+    m_scaledToScreen = true;
+    int ppi = screen().pixelsPerInch();
+    if (ppi != m_designPixelsPerInch) scale(ppi, m_designPixelsPerInch);
 }
 
 }  // namespace ui

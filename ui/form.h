@@ -19,7 +19,8 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 class Form : public Clickable {
 public:
-    explicit Form(std::string typeName);
+    // designPixelsPerInch: the screen setting the form's design values are for.
+    explicit Form(std::string typeName, int designPixelsPerInch = 96);
     ~Form() override;
 
     // The window class of the form's window.
@@ -80,9 +81,14 @@ public:
     // lies on top), else to the form itself. False when that element takes no click.
     bool clickAt(int x, int y);
 
-    // Rescales client size, controls and fonts by num / den (design for another
-    // pixels-per-inch setting).
+    // Rescales client size, controls and fonts (the form's own font, given or default,
+    // among them) by num / den, rounded as MulDiv rounds; the form keeps its place.
     void scale(int num, int den) override;
+
+protected:
+    // Ends the design: scales the positions, sizes and fonts given so far from the design
+    // setting to the screen's, once. What the program sets later is in screen pixels.
+    void scaleToScreen();
 
 private:
     void adopt(std::unique_ptr<Control> control, Control* parent, int left, int top,
@@ -90,6 +96,8 @@ private:
     void centre();
 
     std::string m_typeName;
+    int m_designPixelsPerInch;
+    bool m_scaledToScreen = false;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::unique_ptr<Timer>> m_timers;
     BorderStyle m_borderStyle = BorderStyle::Sizeable;

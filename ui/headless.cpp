@@ -16,6 +16,8 @@ namespace {
 
 class HeadlessBackend final : public Backend {
 public:
+    explicit HeadlessBackend(int pixelsPerInch) : m_pixelsPerInch(pixelsPerInch) {}
+
     void attach(Control&) override {}
 
     // An even-width stand-in for a real font: half the height per character, and a line
@@ -42,7 +44,7 @@ public:
         }
     }
 
-    int pixelsPerInch() override { return 96; }
+    int pixelsPerInch() override { return m_pixelsPerInch; }
 
     void timerChanged(Timer& timer) override {
         timerGone(timer);
@@ -99,11 +101,14 @@ private:
         timer->fire();
     }
 
+    int m_pixelsPerInch;
     std::vector<Due> m_timers;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> makeHeadlessBackend(int pixelsPerInch) {
+    return std::make_unique<HeadlessBackend>(pixelsPerInch);
+}
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/mul_div.h"
+
 namespace ui {
 
 PageControl* TabSheet::pageControl() const { return static_cast<PageControl*>(parent()); }
@@ -91,8 +93,8 @@ bool PageControl::selectTab(TabSheet* page) {
 
 void PageControl::scale(int num, int den) {
     Control::scale(num, den);
-    m_tabWidth = static_cast<int>(static_cast<long long>(m_tabWidth) * num / den);
-    m_tabHeight = static_cast<int>(static_cast<long long>(m_tabHeight) * num / den);
+    m_tabWidth = mulDiv(m_tabWidth, num, den);
+    m_tabHeight = mulDiv(m_tabHeight, num, den);
     changed(Change::Style);
     layoutPages();
 }

@@ -147,6 +147,9 @@ public:
     CursorRef setCursor(CursorRef cursor) override;
     int showCursor(bool show) override;
 
+    // The fake's ANSI code page is Windows-1252.
+    std::string ansiToUtf8(const std::string& text) override;
+
     std::vector<Monitor> monitors() override { return m_monitors; }
     SystemInfo systemInfo() override { return m_systemInfo; }
     bool isAdministrator() override { return m_admin; }

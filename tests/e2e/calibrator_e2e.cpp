@@ -254,4 +254,17 @@ TEST_F(CalibratorE2E, ASecondStartLeavesTheFirstAlone) {
     finishWith("Button2");
 }
 
+TEST_F(CalibratorE2E, ASecondStartRestoresTheFirstsWindowAndBringsItToTheFront) {
+    start();
+    ShowWindow(form, SW_MINIMIZE);
+    ASSERT_TRUE(robot::waitUntil([&] { return IsIconic(form) != 0; }));
+    robot::Program second("\"" + touchcalExe + "\"", workDir);
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(second.waitExit());
+    EXPECT_EQ(second.exitCode(), 0u);
+    EXPECT_TRUE(robot::waitUntil(
+        [&] { return !IsIconic(form) && robot::visible(form) && GetForegroundWindow() == form; }));
+    finishWith("Button2");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "calibrator/about_box.h"
 #include "calibrator/cal_form.h"
+#include "calibrator/entry.h"
 #include "calibrator/flags.h"
 #include "common/cmdbuf.h"
 #include "common/debug_log.h"
@@ -36,7 +37,7 @@ struct Terminal {
     // Both windows as the entry makes them; the main window shown unless immediate.
     void start(const char* commandLine = "") {
         readFlags(commandLine);
-        app.emplace(ui::Mode::Headless);
+        app.emplace(ui::Mode::Headless, pixelsPerInch);
         main = app->createForm<TForm1>();
         box = app->createForm<TAboutBox>();
         main->connect(*box);
@@ -82,6 +83,10 @@ struct Terminal {
     }
 
     static constexpr int pictureCentre = 32;
+
+    // The screen's setting; by default the one the windows are designed for, so that their
+    // design values hold unscaled.
+    int pixelsPerInch = designPixelsPerInch;
 
     platform::FakeHost host;
     sim::FakePadlink pad;

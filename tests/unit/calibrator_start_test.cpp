@@ -69,7 +69,7 @@ TEST(CalibratorStart, LogOfAWholeStartAndEndReplacesTheLastOne) {
         " D1_rfwver=  20  44  0  0  0  0  0  0  0  0  1  4  7  0  0  0  0 \n"
         " in FormShow at 10800 \n"
         " snd_f=0 \n"
-        " snd_f=0, idx=0, scrleft=0, scrwidth=1024, width=543, left=240 \n"
+        " snd_f=0, idx=0, scrleft=0, scrwidth=1024, width=436, left=294 \n"  // 96 dpi
         "\n\n";
     EXPECT_EQ(t.host.readFile("\\touchcal.log"), expected);
 }
@@ -122,6 +122,35 @@ TEST(CalibratorStart, CaptionFromTheFileTheStampAndTheVersion) {
         {"254 characters at most", "",
          [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string(300, 'x') + "\n"); },
          std::string(254, 'x') + ".14"},
+        {"Windows-1252 file: the user's code page", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", "Kasse 3 \x96 K\xFC" "che\r\n"); },
+         "Kasse 3 \xE2\x80\x93 K\xC3\xBC" "che.14"},
+        {"UTF-8 file with its byte-order mark", "",
+         [](Terminal& t) {
+             t.host.writeFile("touchcal.ini", "\xEF\xBB\xBFKasse 3 \xE2\x80\x93 K\xC3\xBC" "che\n");
+         },
+         "Kasse 3 \xE2\x80\x93 K\xC3\xBC" "che.14"},
+        {"UTF-8 cut at 254 bytes keeps no half character", "",
+         [](Terminal& t) {
+             t.host.writeFile("touchcal.ini", "\xEF\xBB\xBF" + std::string(250, 'x') + "\xE2\x80\x93\n");
+         },
+         std::string(250, 'x') + ".14"},
+        {"254 characters of the code page", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string(300, '\xFC') + "\n"); },
+         [] {
+             std::string u;
+             for (int i = 0; i < 254; ++i)
+                 u += "\xC3\xBC";
+             return u;
+         }() + ".14"},
+        {"a byte the code page leaves unassigned cuts the line", "",
+         [](Terminal& t) { t.host.writeFile("touchcal.ini", std::string("MZ\x90\x00\x03", 5)); },
+         "MZ.14"},
+        {"DEL cuts the line", "", [](Terminal& t) { t.host.writeFile("touchcal.ini", "Lane\x7F" "3\n"); },
+         "Lane.14"},
+        {"version bytes of 0x50 and more: characters of the code page", "",
+         [](Terminal& t) { t.pad.controller(0xA000).version = {{0x50, 0xCC, 9}}; },
+         design + ".\xE2\x82\xAC\xC3\xBC"},
         {"invalid version reply", "",
          [](Terminal& t) { t.pad.controller(0xA000).faults.badVersion = true; }, design + ".00"},
         {"stamp of touchcal.exe here", "-f",
@@ -267,6 +296,48 @@ TEST(CalibratorStart, MainWindowAndTargetsGoToTheChosenMonitor) {
                       std::to_string(t.box->height()),
                   c.boxAt);
         EXPECT_EQ(at(*t.box->Image1), c.pictureAt);
+    }
+}
+
+TEST(CalibratorStart, WindowsAreScaledFromTheirDesignFor120DotsPerInch) {
+    struct Case {
+        int pixelsPerInch;
+        int clientWidth, clientHeight;
+        std::string mainAt;
+        int labelFont, buttonFont;
+        std::string noticeBox;
+        int messageFont;
+    };
+    const Case cases[] = {
+        {96, 430, 278, "294,232", 16, 16, "432,374 160x20", 24},
+        {120, 537, 348, "240,197", 20, 20, "412,371 200x25", 30},
+        {144, 644, 418, "187,162", 24, 24, "392,369 240x30", 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelsPerInch);
+        Terminal t;
+        t.pixelsPerInch = c.pixelsPerInch;
+        t.plugIn();
+        t.start();
+        EXPECT_EQ(t.main->clientWidth(), c.clientWidth);
+        EXPECT_EQ(t.main->clientHeight(), c.clientHeight);
+        EXPECT_EQ(std::to_string(t.main->left()) + "," + std::to_string(t.main->top()), c.mainAt);
+        EXPECT_EQ(t.main->Label1->font().height, c.labelFont);
+        EXPECT_EQ(t.main->Button1->font().height, c.buttonFont);
+        // The two countdown lines span the whole client area.
+        EXPECT_EQ(t.main->Label1->width(), c.clientWidth);
+        t.pressStart();
+        const ui::Label& notice = *t.box->Label3;
+        EXPECT_EQ(std::to_string(notice.left()) + "," + std::to_string(notice.top()) + " " +
+                      std::to_string(notice.width()) + "x" + std::to_string(notice.height()),
+                  c.noticeBox);
+        EXPECT_EQ(t.box->Label4->font().height, c.messageFont);
+        // Screen pixels at any setting: the picture, the monitor, the target places.
+        EXPECT_EQ(t.box->Image1->width(), 64);
+        EXPECT_EQ(t.box->Image1->height(), 64);
+        EXPECT_EQ(t.box->width(), 1024);
+        EXPECT_EQ(t.box->Image1->left(), 98);
+        EXPECT_EQ(t.box->Image1->top(), 640);
     }
 }
 

@@ -158,7 +158,7 @@ TEST(EdgeStart, CaptionFileLineReplacesTheDesignCaptionUpToTheFirstUnprintable) 
         {"two lines", "Front Desk Touch\r\nBack Office\r\n", "Front Desk Touch"},
         {"empty first line", "\nBack Office\n", ""},
         {"tab", "Lane 3\tcustomer side\n", "Lane 3"},
-        {"byte above 0x7E", "Caf\xe9 Touch\n", "Caf"},
+        {"byte above 0x7E: a character of the code page", "Caf\xe9 Touch\n", "Caf\xC3\xA9 Touch"},
         {"long line", std::string(300, 'x') + "\n", std::string(254, 'x')},
         {"4096 bytes", "Lane 3\n" + std::string(4089, 'x'), "Lane 3"},
         {"over 4096 bytes: no caption file", "Lane 3\n" + std::string(4090, 'x'), design},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/testing/fake_host.h"
+#include "ui/mul_div.h"
 #include "ui/ui.h"
 
 namespace {
@@ -97,20 +98,85 @@ TEST(UiForm, CentredFormsSitInTheMiddleOfThePrimaryMonitor) {
     EXPECT_EQ(f.top(), (768 - 160) / 2);
 }
 
-TEST(UiForm, ScaleTurnsADesignForAnotherSettingIntoScreenPixels) {
-    ui::Form f("TScaled");
-    f.setBorderStyle(ui::BorderStyle::None);
-    f.setClientSize(537, 348);
-    auto* label = f.add<ui::Label>(&f, "Label1", 48, 64, 441, 41, "Calibration");
-    label->setFontHeight(20);
-    auto* button = f.add<ui::Button>(&f, "Button1", 153, 41, 232, 136, "Start");
-    f.scale(96, 120);
-    EXPECT_EQ(f.clientWidth(), 429);
-    EXPECT_EQ(label->left(), 38);
-    EXPECT_EQ(label->width(), 352);
-    EXPECT_EQ(label->font().height, 16);
-    EXPECT_EQ(button->top(), 32);
-    EXPECT_EQ(button->font().height, 13);  // inherited from the form, not scaled twice
+// A design with odd values, so that each case shows MulDiv's rounding.
+struct DesignForm : ui::Form {
+    ui::Label* label = add<ui::Label>(this, "Label1", 48, 64, 441, 41, "Calibration");
+    ui::Button* button = add<ui::Button>(this, "Button1", 153, 41, 232, 136, "Start");
+    ui::Image* image = add<ui::Image>(this, "Image1", 0, 0, 10, 10);
+    ui::PageControl* pages = add<ui::PageControl>(this, "PageControl1", 0, 0, 300, 200);
+
+    explicit DesignForm(int designPixelsPerInch) : ui::Form("TScaled", designPixelsPerInch) {
+        setBorderStyle(ui::BorderStyle::Single);
+        setClientSize(537, 348);
+        label->setFontHeight(20);
+        image->setAutoSize(true);
+        image->setPicture(ui::Picture(64, 64));
+        pages->setTabHeight(30);
+        scaleToScreen();
+        scaleToScreen();  // once only
+    }
+};
+
+TEST(UiForm, DesignValuesAreScaledToTheScreenAsMulDivRounds) {
+    struct Bounds {
+        int left, top, width, height;
+    };
+    struct Case {
+        int design, screen;
+        int clientWidth, clientHeight;
+        Bounds label;
+        int labelFont;
+        Bounds button;
+        int formFont, tabHeight;
+    };
+    const Case cases[] = {
+        {96, 96, 537, 348, {48, 64, 441, 41}, 20, {153, 41, 232, 136}, 13, 30},
+        {120, 96, 430, 278, {38, 51, 353, 33}, 16, {122, 33, 186, 109}, 10, 24},
+        {96, 144, 806, 522, {72, 96, 662, 62}, 30, {230, 62, 348, 204}, 20, 45},
+        {120, 144, 644, 418, {58, 77, 529, 49}, 24, {184, 49, 278, 163}, 16, 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.design) + " -> " + std::to_string(c.screen));
+        platform::FakeHost host;
+        ui::Application app(ui::Mode::Headless, c.screen);
+        DesignForm f(c.design);
+        EXPECT_EQ(f.clientWidth(), c.clientWidth);
+        EXPECT_EQ(f.clientHeight(), c.clientHeight);
+        EXPECT_EQ(f.left(), 0);
+        const ui::Control* label = f.label;
+        EXPECT_EQ(label->left(), c.label.left);
+        EXPECT_EQ(label->top(), c.label.top);
+        EXPECT_EQ(label->width(), c.label.width);
+        EXPECT_EQ(label->height(), c.label.height);
+        EXPECT_EQ(label->font().height, c.labelFont);
+        EXPECT_EQ(f.button->left(), c.button.left);
+        EXPECT_EQ(f.button->top(), c.button.top);
+        EXPECT_EQ(f.button->width(), c.button.width);
+        EXPECT_EQ(f.button->height(), c.button.height);
+        // The form's default font scales too, and the button inherits it once.
+        EXPECT_EQ(f.font().height, c.formFont);
+        EXPECT_EQ(f.button->font().height, c.formFont);
+        EXPECT_EQ(f.pages->tabHeight(), c.tabHeight);
+        // A picture is screen pixels: the image keeps its size.
+        EXPECT_EQ(f.image->width(), 64);
+        EXPECT_EQ(f.image->height(), 64);
+    }
+}
+
+TEST(UiForm, MulDivRoundsHalfAwayFromZero) {
+    struct Case {
+        int number, numerator, denominator, result;
+    };
+    const Case cases[] = {
+        {537, 96, 120, 430}, {13, 144, 96, 20}, {3, 1, 2, 2},    {-3, 1, 2, -2},
+        {5, -1, 2, -3},      {5, 1, -2, -3},    {-5, -1, -2, -3}, {7, 2, 7, 2},
+        {1000000, 144, 96, 1500000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " * " + std::to_string(c.numerator) + " / " +
+                     std::to_string(c.denominator));
+        EXPECT_EQ(ui::mulDiv(c.number, c.numerator, c.denominator), c.result);
+    }
 }
 
 TEST(UiForm, AutoSizedLabelFollowsItsText) {

@@ -32,6 +32,11 @@ UINT pendingQuery();
 UINT markMessage();
 LRESULT mark(WPARAM number);
 void postAction(HWND form, UINT msg, WPARAM id, LPARAM arg);
+// The robot's measures of a control: its font's character height, its text's width.
+UINT fontHeightQuery();
+UINT textWidthQuery();
+LRESULT fontHeight(HWND control);
+LRESULT textWidth(HWND control);
 void actionTaken();
 LONG pendingActions();
 

@@ -90,6 +90,8 @@ void FormPeer::changed(Change what) {
 LRESULT CALLBACK FormPeer::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == pendingQuery()) return pendingActions();
     if (msg == markMessage()) return mark(wp);
+    if (msg == fontHeightQuery()) return fontHeight(reinterpret_cast<HWND>(wp));
+    if (msg == textWidthQuery()) return textWidth(reinterpret_cast<HWND>(wp));
     auto* self = static_cast<FormPeer*>(GetPropW(hwnd, formProp));
     return self ? self->handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }

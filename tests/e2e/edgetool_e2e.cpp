@@ -85,7 +85,7 @@ TEST_F(EdgeToolE2E, SecondFamilyFlagBindsTheOnlyMemberPresent) {
                                  }));
 }
 
-TEST_F(EdgeToolE2E, WithoutTheLibraryTheCaptionEndsInQueryAndApplySendsNothing) {
+TEST_F(EdgeToolE2E, WithoutTheLibraryTheCaptionEndsInQueryAndApplySaysItSentNothing) {
     // A copy of the program in a folder without padlink.dll, where Windows looks first.
     const std::string lonely = workDir + "\\touchacc.exe";
     ASSERT_TRUE(CopyFileA(touchaccExe.c_str(), lonely.c_str(), FALSE));
@@ -94,9 +94,16 @@ TEST_F(EdgeToolE2E, WithoutTheLibraryTheCaptionEndsInQueryAndApplySendsNothing) 
     start("", lonely);
     EXPECT_EQ(robot::text(form), "Lane 3 Touch.??");
     EXPECT_EQ(text("Edit1"), "50");
-    robot::click(control("Button3"));
-    EXPECT_TRUE(robot::enabled(control("Button3")));
-    finishWith("Button1");
+    // Apply and OK say so, and OK keeps the window.
+    for (const char* button : {"Button3", "Button1"}) {
+        robot::click(control(button));
+        EXPECT_EQ(robot::dismissBox("Tormalin USB Touch Acceleration Tool", 10000, program->id()),
+                  "No touch device found, nothing was sent!")
+            << button;
+        EXPECT_TRUE(robot::enabled(control("Button3")));
+        EXPECT_TRUE(robot::visible(form));
+    }
+    finishWith("Button2");
     EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

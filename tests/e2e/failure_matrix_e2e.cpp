@@ -148,6 +148,8 @@ const std::string onBoard =
     "Tormalin USB Dual Touch Manager: Error: On Board Touch is not disabled!";
 const std::string pidError = "Tormalin USB Dual Touch Manager: Touch PID Error!";
 const std::string completed = "Tormalin USB Dual Touch Manager: Operation Completed!";
+const std::string nothingSent =
+    "Tormalin USB Touch Acceleration Tool: No touch device found, nothing was sent!";
 
 const std::string rfwver = "44315f7266777665720000000000000000";
 const std::string readedge = "44315f7265616465646765000000000000";
@@ -202,11 +204,14 @@ void startOnlyBeeps(const View& v) {
     EXPECT_TRUE(robot::enabled(v.form));
 }
 
-// The edge tool unbound: the defaults show, and OK then sends nothing.
+// The edge tool unbound: the defaults show, and OK says that nothing was sent and keeps the
+// window.
 void edgeDefaults(const View& v) {
     EXPECT_EQ(v.caption(), designCaption(Kind::edgeTool) + ".??");
     EXPECT_EQ(v.text("Edit1"), "50");
     EXPECT_FALSE(v.checked("CheckBox1"));
+    v.click("Button1");
+    EXPECT_TRUE(robot::visible(v.form));
 }
 
 // The launcher's own log: what it read from "c:\longtap.ini" and its hook calls.
@@ -502,21 +507,40 @@ std::vector<Row> matrix() {
          .check = caption("MZ.14"),
          .writes = {"WriteTP a000 " + rfwver, "WriteTP a000 " + swcancel}},
 
-        // touchacc: unbound, it shows the defaults and OK sends nothing.
+        // touchacc: unbound, it shows the defaults, and OK sends nothing and says so.
         {.name = "touchacc-no-library", .tool = &touchacc, .library = "", .state = "pid=a000\n",
-         .finish = "Button1", .check = edgeDefaults},
+         .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-no-OpenPadlink", .tool = &touchacc, .library = "OpenPadlink",
-         .state = "pid=a000\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-no-WriteTP", .tool = &touchacc, .library = "WriteTP",
-         .state = "pid=a000\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-no-ReadTP", .tool = &touchacc, .library = "ReadTP",
-         .state = "pid=a000\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-no-ClosePadlink", .tool = &touchacc, .library = "ClosePadlink",
-         .state = "pid=a000\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-no-SetID", .tool = &touchacc, .library = "SetID",
-         .state = "pid=a000\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
         {.name = "touchacc-refuse-open", .tool = &touchacc,
-         .state = "pid=a000 faults=refuse-open\n", .finish = "Button1", .check = edgeDefaults},
+         .state = "pid=a000 faults=refuse-open\n", .boxes = {nothingSent},
+         .finish = "Button2", .check = edgeDefaults},
+        // A controller that refuses the first command: OK names it, and nothing after it goes.
+        {.name = "touchacc-refuse-write", .tool = &touchacc,
+         .state = "pid=a000 faults=refuse-write\n",
+         .boxes = {"Tormalin USB Touch Acceleration Tool: The touch device refused D1_setedge, "
+                   "the edge settings were not written!"},
+         .finish = "Button2",
+         .check = [](const View& v) {
+             v.click("Button1");
+             EXPECT_TRUE(robot::visible(v.form));
+         },
+         .writes = {"WriteTP a000 " + rfwver, "WriteTP a000 " + readedge, "WriteTP a000 " + readcav,
+                    "WriteTP a000 44315f736574656467650032323232" "0000"}},
         {.name = "touchacc-bad-version", .tool = &touchacc,
          .state = "pid=a000 faults=bad-version edge=2 margins=11,22,33,44\n", .finish = "Button2",
          .check = [=](const View& v) {

@@ -333,7 +333,7 @@ std::vector<Row> matrix() {
         // touchman: "c:\longtap.ini", only tested and, when missing, created.
         {.name = "touchman-settings-missing", .tool = &touchman, .state = none,
          .arrange = [](const std::string&) { DeleteFileA(settingsFile); }, .finish = "Button2",
-         .after = settingsFileHolds("0,0,40960,43008\n")},
+         .after = settingsFileHolds("0,0,40960,43008\r\n")},
         {.name = "touchman-settings-empty", .tool = &touchman, .state = none,
          .arrange = [](const std::string&) { writeSettings(""); }, .finish = "Button2",
          .after = settingsFileHolds("")},

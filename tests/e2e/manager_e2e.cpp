@@ -214,7 +214,7 @@ TEST_F(ManagerE2E, AMissingSettingsFileIsCreated) {
     writeFile(state, "pid=a000\n");
     DeleteFileA(settingsFile);
     start();
-    EXPECT_EQ(readAll(settingsFile), "0,0,40960,43008\n");
+    EXPECT_EQ(readAll(settingsFile), "0,0,40960,43008\r\n");
     EXPECT_EQ(GetFileAttributesA("C:\\longtap.xxx"), INVALID_FILE_ATTRIBUTES);
     finishWith("Button2");
 }

@@ -13,10 +13,10 @@ const char* const usageText =
     "            a FILE without its last line \"; end of settings\" is cut short: refused\n"
     "  --check   only check FILE; nothing is sent\n"
     "  --launcher  have longtap.exe reinstall its long-press hook afterwards\n"
-    "exit codes: 0 done, 1 bad command line, 2 invalid or cut-short file, or a file that\n"
-    "            cannot be read or written, 3 no controller found, 4 something was not\n"
-    "            written: a controller that could not be opened or refused a command,\n"
-    "            a long-press file, or the pointer\n";
+    "exit codes: 0 done, 1 bad command line, 2 invalid, cut-short or unreadable FILE,\n"
+    "            3 no controller found, 4 something was not written: a controller that\n"
+    "            could not be opened or refused a command, the export, a long-press\n"
+    "            file, or the pointer\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;

@@ -18,7 +18,7 @@ enum ExitCode : int {
     exitUsage = 1,
     exitBadFile = 2,
     exitNoController = 3,
-    exitControllerFailed = 4,
+    exitNotWritten = 4,  // a controller failed, or a file or the pointer was not written
 };
 
 }  // namespace touchcfg

@@ -152,7 +152,7 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
             reportStop(std::string("the controller of [") + familyNames[f] +
                            "] could not be opened (" + openFailure(result) + ")",
                        done, console);
-            return exitControllerFailed;
+            return exitNotWritten;
         }
         // Without a valid version reply the values the file leaves out are unknown, and so
         // is whether the firmware has a suspend mode: nothing is sent to it.
@@ -160,7 +160,7 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
         if (!reading.valid) {
             closeusb(pl);
             reportStop(familyTag(f, pid) + " gave no valid version reply", done, console);
-            return exitControllerFailed;
+            return exitNotWritten;
         }
         warnMismatch(fileName, f, section, pid, reading, console);
         ControllerSettings s = reading.settings;
@@ -172,7 +172,7 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
             reportStop(familyTag(f, pid) + " refused " + refused +
                            ", the commands after it were not sent",
                        done, console);
-            return exitControllerFailed;
+            return exitNotWritten;
         }
         plainModel = plainModel || isPlainModel(pid);
         done.push_back(familyTag(f, pid));
@@ -202,7 +202,7 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
     }
     reportLongPressFiles(line, missed, console);
     const bool pointerWritten = applyCursor(file.terminal, console);
-    return missed.empty() && pointerWritten ? exitDone : exitControllerFailed;
+    return missed.empty() && pointerWritten ? exitDone : exitNotWritten;
 }
 
 }  // namespace touchcfg

@@ -38,14 +38,14 @@ ExitCode exportTo(const std::string& path, Console& console) {
         if (t.family[f].pid && !t.family[f].reading.valid) {
             console.error("touchcfg: " + familyTag(f, t.family[f].pid) +
                           " gave no valid version reply; nothing exported");
-            return exitControllerFailed;
+            return exitNotWritten;
         }
     }
     // Replaced whole: an export cut short must not stand where a good one stood.
     const platform::FileReplace r = platform::host().replaceFile(path, settingsText(t));
     if (r != platform::FileReplace::done) {
         console.error(path + ": not written, " + platform::replaceFailureText(r));
-        return exitBadFile;
+        return exitNotWritten;
     }
     console.line(path + ": written");
     return exitDone;

@@ -179,17 +179,17 @@ TEST_F(TouchcfgE2E, ASecondControllerThatRefusesStopsTheImportWithExit4) {
     EXPECT_EQ(readAll(longPressFile), "0,0,40960,41472\n");
 }
 
-// An export that cannot be written says so and exits 2. (Wine replaces a read-only file as
+// An export that cannot be written says so and exits 4. (Wine replaces a read-only file as
 // a root user may, so a folder stands where the file would go.)
 TEST_F(TouchcfgE2E, ExportToAMissingFolderOrOverAFolderExitsNonZero) {
     writeFile(state, "pid=a000\npid=a200\n");
-    EXPECT_EQ(run("export nowhere\\a.ini"), 2u);
+    EXPECT_EQ(run("export nowhere\\a.ini"), 4u);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "nowhere\\a.ini: not written, cannot be created\r\n");
 
     const std::string folder = workDir + "\\fleet.ini";
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
-    EXPECT_EQ(run("export fleet.ini"), 2u);
+    EXPECT_EQ(run("export fleet.ini"), 4u);
     RemoveDirectoryA(folder.c_str());
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "fleet.ini: not written, cannot be renamed over the old file\r\n");

@@ -263,7 +263,7 @@ TEST_F(TouchcfgImport, ARefusingControllerStopsTheImportAndTheReportSaysWhatWasS
     plugIn(bank);
     padlink->controller(0xA200).faults.refuseOpen = true;
     EXPECT_EQ(run(std::string(firstSection) + "[second]\nbeep = 0\n[terminal]\ncursor = hidden\n"),
-              exitControllerFailed);
+              exitNotWritten);
     EXPECT_EQ(sets(0xA000), firstWrites);
     EXPECT_EQ(written(0xA200), Strings{});
     EXPECT_EQ(console.out, "a000 [first]: written\n");
@@ -336,7 +336,7 @@ TEST_F(TouchcfgImport, WhatWasNotWrittenIsNamedAndTheRunExits4) {
         if (c.fault == Fault::secondRefuses)
             padlink->controller(0xA200).faults.refuseWrite = true;
         EXPECT_EQ(run("[first]\n[second]\n[terminal]\nright_button_delay = 2\ncursor = hidden\n"),
-                  exitControllerFailed);
+                  exitNotWritten);
         EXPECT_EQ(sets(0xA000), Strings(firstFactory.begin(), firstFactory.begin() + c.a000));
         EXPECT_EQ(sets(0xA200).size(), c.a200);
         EXPECT_EQ(console.out, c.out);
@@ -352,7 +352,7 @@ TEST_F(TouchcfgImport, AControllerWithoutAValidVersionReplyGetsNothing) {
     sim::Bank bank = support::bankOf({0xA000, 0xA200});
     bank[1].faults.badVersion = true;
     plugIn(bank);
-    EXPECT_EQ(run("[first]\nbeep = 0\n[second]\nbeep = 0\n"), exitControllerFailed);
+    EXPECT_EQ(run("[first]\nbeep = 0\n[second]\nbeep = 0\n"), exitNotWritten);
     EXPECT_EQ(sets(0xA000).size(), 6u);
     EXPECT_EQ(sets(0xA200), Strings{});
     EXPECT_EQ(console.err,

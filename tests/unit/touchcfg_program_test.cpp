@@ -300,7 +300,7 @@ TEST_F(TouchcfgProgram, AnExportThatIsNotWrittenSaysWhyAndKeepsTheOldFile) {
         host.failReplaces(c.step);
         if (c.cut)
             host.cutReplacesAfter(10);
-        EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitBadFile);
+        EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitNotWritten);
         EXPECT_EQ(console.err, c.err);
         EXPECT_EQ(console.out, "");
         EXPECT_EQ(host.readFile("c:\\fleet.ini"),
@@ -319,7 +319,7 @@ TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {
               "  Touch_to_Calibrate delay     4 s\n"
               "  Touch_to_RightButton delay   2 s\n"
               "  Mouse pointer                shown\n");
-    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitControllerFailed);
+    EXPECT_EQ(run({"export", "c:\\fleet.ini"}), exitNotWritten);
     EXPECT_EQ(console.err,
               "touchcfg: a800 [first] gave no valid version reply; nothing exported\n");
     EXPECT_FALSE(host.fileExists("c:\\fleet.ini"));

@@ -70,16 +70,15 @@ struct LabelMeasure {
     int font, textWidth, width;
 };
 
+BOOL CALLBACK addChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
 // Every label of the window, shown or not, by name.
 std::map<std::string, LabelMeasure> labelsOf(HWND form) {
     std::vector<HWND> all;
-    EnumChildWindows(
-        form,
-        [](HWND child, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&all));
+    EnumChildWindows(form, addChild, reinterpret_cast<LPARAM>(&all));
     std::map<std::string, LabelMeasure> labels;
     for (HWND c : all) {
         char cls[32] = "";

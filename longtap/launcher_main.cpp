@@ -3,9 +3,6 @@
 // this thread, so nothing here waits (the calibrator is started, not awaited).
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
 #include "common/launcher.h"
 #include "longtap/auto_launcher.h"
 
@@ -23,20 +20,6 @@ LRESULT CALLBACK formProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefWindowProcA(window, msg, wParam, lParam);
-}
-
-bool startProgram(const std::string& commandLine) {
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        &pi))
-        return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return true;
 }
 
 // The manager and the hooked programs may run at a lower integrity level than the
@@ -72,7 +55,7 @@ HWND createForm(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     if (!longtap::Launcher::alone()) return 0;
-    longtap::Launcher l(commandLine, startProgram);
+    longtap::Launcher l(commandLine);
     HWND form = createForm(instance);
     if (!form) return 1;
     acceptMessages(form);

@@ -30,15 +30,7 @@ protected:
         host.addLibrary("LONGTAP.DLL", {{"openHook", reinterpret_cast<void*>(fakeOpenHook)},
                                         {"closeHook", reinterpret_cast<void*>(fakeCloseHook)}});
     }
-    Launcher::Start recordStarts() {
-        return [this](const std::string& command) {
-            starts.push_back(command);
-            return true;
-        };
-    }
-
     platform::FakeHost host;
-    std::vector<std::string> starts;
 };
 
 TEST(CalibratorCommand, AddsTheSecondDisplayFlagOffThePrimaryMonitor) {
@@ -60,9 +52,10 @@ TEST(CalibratorCommand, AddsTheSecondDisplayFlagOffThePrimaryMonitor) {
 }
 
 TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
+    host.setProgramPath("D:\\Touch Kit\\longtap.exe");
     addHookLibrary();
     host.setMonitors({{0, 0, 1024, 768, true, 1}, {1024, 0, 800, 600, false, 2}});
-    Launcher launcher("", recordStarts());
+    Launcher launcher("");
     launcher.begin();
     ASSERT_TRUE(hookCalls.empty());
 
@@ -77,9 +70,13 @@ TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
     launcher.onMessage(1500, hookWParam, 0);
 
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"openHook", "closeHook"}));
-    EXPECT_EQ(starts, (std::vector<std::string>{"touchcal.exe -i", "touchcal.exe -i -2",
-                                                "touchcal.exe -i -2"}));
-    EXPECT_TRUE(host.runs().empty());
+    EXPECT_EQ(host.loads(), std::vector<std::string>{"D:\\Touch Kit\\longtap.dll"});
+    // The calibrator beside the launcher, in its own folder, whatever the current one.
+    const std::string calibrator = "\"D:\\Touch Kit\\touchcal.exe\" -i";
+    EXPECT_EQ(host.runs(), (std::vector<platform::RunCall>{
+                               {calibrator, platform::showShow, "D:\\Touch Kit"},
+                               {calibrator + " -2", platform::showShow, "D:\\Touch Kit"},
+                               {calibrator + " -2", platform::showShow, "D:\\Touch Kit"}}));
 }
 
 TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
@@ -97,12 +94,13 @@ TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
         hookCalls.clear();
         host.removeFile("c:\\longtap.ini");
         if (c.settings) host.writeFile("c:\\longtap.ini", c.settings);
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         EXPECT_EQ(hookCalls, c.installs ? std::vector<std::string>{"openHook"}
                                         : std::vector<std::string>{})
             << (c.settings ? c.settings : "no file");
     }
+    EXPECT_TRUE(host.runs().empty());
 }
 
 TEST_F(LauncherTest, ASecondLauncherSeesTheFirstByItsWindow) {
@@ -115,7 +113,7 @@ TEST_F(LauncherTest, ASecondLauncherSeesTheFirstByItsWindow) {
 
 TEST_F(LauncherTest, BindsALibraryInstalledAfterItsStartAndFreesItAtTheEnd) {
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(msgOpenHook, hookWParam, 0);
         EXPECT_TRUE(hookCalls.empty());
@@ -131,13 +129,13 @@ TEST_F(LauncherTest, BindsALibraryInstalledAfterItsStartAndFreesItAtTheEnd) {
 TEST_F(LauncherTest, RemovesAHookItStillHoldsWhenItEnds) {
     addHookLibrary();
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(msgOpenHook, hookWParam, 0);
         launcher.onMessage(msgCloseHook, hookWParam, 0);
     }
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(msgOpenHook, hookWParam, 0);
     }
@@ -147,7 +145,7 @@ TEST_F(LauncherTest, RemovesAHookItStillHoldsWhenItEnds) {
 
 TEST_F(LauncherTest, ALibraryWithoutBothEntriesIsNotKept) {
     host.addLibrary("longtap.dll", {{"openHook", reinterpret_cast<void*>(fakeOpenHook)}});
-    Launcher launcher("", recordStarts());
+    Launcher launcher("");
     launcher.begin();
     launcher.onMessage(msgOpenHook, hookWParam, 0);
     EXPECT_TRUE(hookCalls.empty());
@@ -158,12 +156,12 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
     addHookLibrary();
     host.writeFile("c:\\longtap.ini", "0,2,40960,43008\n");
     {
-        Launcher quiet("", recordStarts());
+        Launcher quiet("");
         quiet.begin();
     }
     EXPECT_FALSE(host.fileExists(launcherLog));
     {
-        Launcher launcher("longtap.exe -v", recordStarts());
+        Launcher launcher("longtap.exe -v");
         launcher.begin();
         launcher.onMessage(msgLongPress, hookWParam, 10);
     }

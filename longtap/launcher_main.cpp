@@ -3,6 +3,7 @@
 // this thread, so nothing here waits (the calibrator is started, not awaited).
 #include <windows.h>
 
+#include "common/debug_log.h"
 #include "common/launcher.h"
 #include "longtap/auto_launcher.h"
 
@@ -22,8 +23,11 @@ LRESULT CALLBACK formProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, msg, wParam, lParam);
 }
 
-// The manager and the hooked programs may run at a lower integrity level than the
-// launcher; both filter calls are looked up, since older systems have neither.
+// The hook posts msgLongPress from every process that takes mouse input, at whatever
+// integrity level it runs, so that one message passes the filter from below. Install and
+// removal come only from the elevated manager, from above, and stay filtered: no program of
+// the desktop may have the hook loaded into every process. Both filter calls are looked up,
+// since older systems have neither.
 void acceptMessages(HWND window) {
     using FilterEx = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
     using Filter = BOOL(WINAPI*)(UINT, DWORD);
@@ -33,12 +37,13 @@ void acceptMessages(HWND window) {
     auto filter = reinterpret_cast<Filter>(
         reinterpret_cast<void*>(GetProcAddress(user32, "ChangeWindowMessageFilter")));
     constexpr DWORD allow = 1;  // MSGFLT_ALLOW and MSGFLT_ADD
-    for (UINT msg : {msgOpenHook, msgCloseHook, msgLongPress}) {
-        if (filterEx)
-            filterEx(window, msg, allow, nullptr);
-        else if (filter)
-            filter(msg, allow);
-    }
+    BOOL allowed = FALSE;
+    if (filterEx)
+        allowed = filterEx(window, msgLongPress, allow, nullptr);
+    else if (filter)
+        allowed = filter(msgLongPress, allow);
+    logf(" message filter: %u allowed=%d, by %s \n", msgLongPress, allowed ? 1 : 0,
+         filterEx ? "ChangeWindowMessageFilterEx" : filter ? "ChangeWindowMessageFilter" : "none");
 }
 
 HWND createForm(HINSTANCE instance) {

@@ -127,7 +127,10 @@ TEST_F(ManagerE2E, CancelAfterEditsSendsNothingAndKeepsBothFiles) {
 
 // Apply drives the real launcher, which the manager starts from its own folder (a copy of
 // the kit on drive C:, where the launcher, working there, keeps its log), and the hook it
-// installs turns a long press in another window into a right click.
+// installs turns a long press in another window into a right click. The launcher lets only
+// msgLongPress through its message filter, the one message that comes from below; Wine
+// does not separate integrity levels, so what shows here is the filter call it made and
+// that each message still does its work.
 TEST_F(ManagerE2E, TouchToRightButtonReachesTheFilesTheLauncherAndTheHook) {
     writeFile(state, "pid=a000\npid=a200\n");
     writeFile(settingsFile, "0,0,40960,43008\n");
@@ -156,6 +159,8 @@ TEST_F(ManagerE2E, TouchToRightButtonReachesTheFilesTheLauncherAndTheHook) {
         if (line.find("Hook()=") != std::string::npos)
             calls.push_back(line.substr(0, line.find("()=")));
     EXPECT_EQ(calls, (Strings{" closeHook", " openHook"}));
+    EXPECT_EQ(fileLines(launcherLog, " message filter:"),
+              Strings{" message filter: 1324 allowed=1, by ChangeWindowMessageFilterEx "});
 
     // The long press's report starts the calibrator beside the launcher, in that folder.
     HWND launcherForm = FindWindowA(launcherClass, launcherTitle);

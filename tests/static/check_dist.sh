@@ -2,7 +2,9 @@
 # Checks shipped Windows files without running them:
 #   check_dist.sh OBJDUMP FORMAT FILE|FOLDER...
 # Each FILE, and each program and library of a FOLDER, must be of objdump's FORMAT (pei-i386, pei-x86-64) and import Windows system
-# DLLs only; a padlink.dll must export exactly the five device entries, undecorated.
+# DLLs only; a padlink.dll must export exactly the five device entries, undecorated. Each
+# program's embedded manifest asks for its execution level: requireAdministrator for
+# touchman.exe, asInvoker for the others.
 # Prints one line per problem and exits 1 when there is any.
 set -uo pipefail
 objdump=$1
@@ -15,6 +17,14 @@ padlink_exports="ClosePadlink OpenPadlink ReadTP SetID WriteTP"
 
 problems=0
 problem() { echo "FAIL $1: $2"; problems=$((problems + 1)); }
+
+# The level of the manifest among the file's resources: the text column of objdump's dump
+# of .rsrc, joined, holds the manifest's XML.
+execution_level() {
+  "$objdump" -s -j .rsrc "$1" 2>/dev/null |
+    awk '/^ [0-9a-f]+ / { printf "%s", substr($0, length($1) + 40) }' |
+    grep -o '<requestedExecutionLevel level="[A-Za-z]*"' | head -1 | sed 's/.*level="\(.*\)"/\1/'
+}
 
 files=()
 for arg in "$@"; do
@@ -35,6 +45,13 @@ for file in "${files[@]}"; do
     lower=$(tr '[:upper:]' '[:lower:]' <<<"$dll")
     [[ " ${system_dlls[*]} " == *" ${lower%.dll} "* ]] || problem "$name" "imports $dll"
   done < <(sed -n 's/^\s*DLL Name: //p' <<<"$dump")
+
+  if [[ "$name" == *.exe ]]; then
+    expected=asInvoker
+    [ "$name" = touchman.exe ] && expected=requireAdministrator
+    level=$(execution_level "$file")
+    [ "$level" = "$expected" ] || problem "$name" "runs ${level:-without a manifest}, expected $expected"
+  fi
 
   if [ "$name" = padlink.dll ]; then
     exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$dump" |

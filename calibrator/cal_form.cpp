@@ -15,6 +15,7 @@
 #include "common/cmdbuf.h"
 #include "common/date_stamp.h"
 #include "common/debug_log.h"
+#include "common/program_folder.h"
 #include "common/version_digits.h"
 #include "platform/host.h"
 
@@ -103,7 +104,7 @@ void TForm1::connect(TAboutBox& box) {
 // A missing entry ends the binding silently; the window stays, and Start only beeps.
 bool TForm1::bindController() {
     platform::Host& h = platform::host();
-    m_pl.hm = h.loadLibrary(padlink::libraryName);
+    m_pl.hm = h.loadLibrary(besideProgram(padlink::libraryName));
     logf(" LoadLibrary( padlink.dll )=%p \n", reinterpret_cast<void*>(m_pl.hm));
     if (!m_pl.hm) {
         h.beep(2000, 100);

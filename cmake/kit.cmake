@@ -2,11 +2,12 @@
 
 set(KIT_RES_DIR ${CMAKE_CURRENT_LIST_DIR}/../res)
 
-# kit_resources(target DESCRIPTION text [NAME file-name-without-extension])
+# kit_resources(target DESCRIPTION text [NAME file-name-without-extension] [MANIFEST file])
 # Adds the version resource and the application manifest to a Windows program or library;
-# NAME when the file is not named after the target.
+# NAME when the file is not named after the target, MANIFEST (in res/) in place of
+# app.manifest.
 function(kit_resources target)
-  cmake_parse_arguments(ARG "" "DESCRIPTION;NAME" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION;NAME;MANIFEST" "" ${ARGN})
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
     set(KIT_FILE_TYPE "0x2L")
@@ -20,12 +21,16 @@ function(kit_resources target)
     set(KIT_NAME ${ARG_NAME})
   endif()
   set(KIT_DESCRIPTION "${ARG_DESCRIPTION}")
+  set(KIT_MANIFEST app.manifest)
+  if(ARG_MANIFEST)
+    set(KIT_MANIFEST ${ARG_MANIFEST})
+  endif()
   set(KIT_VERSION_COMMA "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
   set(KIT_VERSION_TEXT "${PROJECT_VERSION}")
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_res.rc)
   configure_file(${KIT_RES_DIR}/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${KIT_RES_DIR}/app.manifest)
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${KIT_RES_DIR}/${KIT_MANIFEST})
   target_include_directories(${target} PRIVATE ${KIT_RES_DIR})
 endfunction()
 
@@ -47,18 +52,18 @@ function(kit_test_program target)
   set_property(GLOBAL APPEND PROPERTY KIT_TEST_PROGRAMS ${target})
 endfunction()
 
-# kit_program(target LIBRARY lib DESCRIPTION text SOURCES file...): a window program's logic
-# as the library `lib`, which the native unit tests drive headless, and in the Windows builds
-# the shipped program `target` around it, made of main.cpp.
+# kit_program(target LIBRARY lib DESCRIPTION text [MANIFEST file] SOURCES file...): a window
+# program's logic as the library `lib`, which the native unit tests drive headless, and in
+# the Windows builds the shipped program `target` around it, made of main.cpp.
 function(kit_program target)
-  cmake_parse_arguments(ARG "" "LIBRARY;DESCRIPTION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY;DESCRIPTION;MANIFEST" "SOURCES" ${ARGN})
   add_library(${ARG_LIBRARY} STATIC ${ARG_SOURCES})
   target_link_libraries(${ARG_LIBRARY} PUBLIC kit_common kit_ui)
   kit_unit_lib(${ARG_LIBRARY})
   if(WIN32)
     add_executable(${target} WIN32 main.cpp)
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARY})
-    kit_resources(${target} DESCRIPTION "${ARG_DESCRIPTION}")
+    kit_resources(${target} DESCRIPTION "${ARG_DESCRIPTION}" MANIFEST ${ARG_MANIFEST})
     kit_deliverable(${target})
   endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/cmdbuf.h"
+#include "common/program_folder.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ chkusbResult openusb(Padlink& pl, long pid) {
         return usbOpened;
 
     platform::Host& h = platform::host();
-    pl.hm = h.loadLibrary(padlink::libraryName);
+    pl.hm = h.loadLibrary(besideProgram(padlink::libraryName));
     logf(" LoadLibrary( padlink.dll )=%p \n", reinterpret_cast<void*>(pl.hm));
     if (!pl.hm)
         return usbNoLibrary;

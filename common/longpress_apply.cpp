@@ -2,6 +2,7 @@
 
 #include "common/debug_log.h"
 #include "common/launcher.h"
+#include "common/program_folder.h"
 
 platform::WindowRef findLauncher() {
     platform::Host& h = platform::host();
@@ -12,7 +13,9 @@ platform::WindowRef findLauncher() {
     if (logIsOpen())
         command += " -v";
     logf(" WinExec.ss=%s \n", command.c_str());
-    h.run(command, platform::showHidden);
+    // The launcher outlives this step and acts on what other programs post to it: it gets
+    // the desktop user's rights, never this program's elevation.
+    startBeside(command, platform::showHidden, platform::RunAs::desktopUser);
     h.pause(2000);
     return h.findWindow(launcherClass, launcherTitle);
 }

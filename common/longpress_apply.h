@@ -7,8 +7,9 @@
 #include "common/longpress_file.h"
 #include "platform/host.h"
 
-// The launcher's window; when it is missing, "longtap.exe" is started hidden (with " -v"
-// while this process logs) and looked for once more after 2 s. Null when there is none.
+// The launcher's window; when it is missing, "longtap.exe" beside this program is started
+// hidden at the desktop user's level (with " -v" while this process logs) and looked for
+// once more after 2 s. Null when there is none.
 platform::WindowRef findLauncher();
 
 // Posts msgCloseHook and gives the launcher 300 ms; without a launcher two beeps say so.

@@ -5,6 +5,7 @@
 #include "common/flags.h"
 #include "common/launcher.h"
 #include "common/longpress_file.h"
+#include "common/program_folder.h"
 #include "common/tool_command.h"
 
 namespace longtap {
@@ -47,7 +48,7 @@ bool hookAtStart() {
     return d.dly != 0 || d.dlz != 0;
 }
 
-Launcher::Launcher(const char* commandLine, Start start) : m_start(std::move(start)) {
+Launcher::Launcher(const char* commandLine) {
     if (hasFlag(commandLine, "-v")) {
         // " -v" asks for the log whether or not someone made the file beforehand.
         platform::host().openFile(launcherLog, "a");
@@ -72,7 +73,7 @@ void Launcher::begin() {
 bool Launcher::bind() {
     if (m_library) return true;
     platform::Host& h = platform::host();
-    platform::LibHandle lib = h.loadLibrary(hookLibrary);
+    platform::LibHandle lib = h.loadLibrary(besideProgram(hookLibrary));
     Entry open = lib ? reinterpret_cast<Entry>(h.procAddress(lib, "openHook")) : nullptr;
     Entry close = lib ? reinterpret_cast<Entry>(h.procAddress(lib, "closeHook")) : nullptr;
     logf(" LoadLibrary(%s)=%p, openHook=%d, closeHook=%d \n", hookLibrary,
@@ -127,7 +128,7 @@ void Launcher::startCalibrator(long x) {
         return;
     }
     const std::string& command = *chosen;
-    bool started = m_start(command);
+    bool started = startBeside(command, platform::showShow);
     logf(" start %s =%d \n", command.c_str(), started ? 1 : 0);
     logFlush();
 }

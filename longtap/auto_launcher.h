@@ -4,7 +4,6 @@
 // starts a calibration when a Touch_to_Calibrate press is reported. Its Win32 window is
 // thin glue; everything it decides is here, on the installed platform host.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +32,7 @@ bool hookAtStart();
 
 class Launcher {
 public:
-    // Starts a program and returns at once; false when it could not be started.
-    using Start = std::function<bool(const std::string& commandLine)>;
-
-    Launcher(const char* commandLine, Start start);
+    explicit Launcher(const char* commandLine);
     // Removes a hook it still holds: the hook belongs to this process.
     ~Launcher();
     Launcher(const Launcher&) = delete;
@@ -48,7 +44,8 @@ public:
     // Once the window exists: loads the hook library and installs the hook at once when a
     // delay is on, so that long press works again after the terminal restarts.
     void begin();
-    // A message posted to the window; any with another wParam is ignored.
+    // A message posted to the window; any with another wParam is ignored. The calibrator
+    // starts from the launcher's own folder, which is also its working folder.
     void onMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
@@ -57,7 +54,6 @@ private:
     void callHook(Entry Launcher::*entry, const char* name);
     void startCalibrator(long x);
 
-    Start m_start;
     platform::LibHandle m_library = 0;
     Entry m_openHook = nullptr;
     Entry m_closeHook = nullptr;

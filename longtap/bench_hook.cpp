@@ -17,8 +17,9 @@ class QuietHost final : public longtap::HookHost {
 public:
     std::time_t clock() override { return 1000; }
     unsigned long threadId() override { return 1; }
-    bool openLog() override { return false; }
-    void writeLog(const char*, std::va_list) override {}
+    bool logDriveIsLocal() override { return true; }
+    bool openLog(long&) override { return false; }
+    void writeLog(const char*) override {}
     void flushLog() override {}
     void closeLog() override {}
     void box(const char*) override {}
@@ -57,7 +58,7 @@ __attribute__((noinline)) std::intptr_t lookAt(int code, std::uintptr_t w, std::
 }
 
 __attribute__((noinline)) std::intptr_t moumh(int code, std::uintptr_t w, std::intptr_t l) {
-    if (hook.wants(static_cast<unsigned>(w))) return lookAt(code, w, l);
+    if (hook.wants(code, static_cast<unsigned>(w))) return lookAt(code, w, l);
     return callNext(code, w, l);
 }
 

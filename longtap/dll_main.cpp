@@ -1,7 +1,8 @@
 // longtap.dll: the glue between Windows and the hook logic. Windows loads it into every
 // process that takes mouse input while the hook is installed, so it does the least there:
-// DllMain only sets up the per-process state, and the hook procedure only compares the
-// message number unless a press is open or the process has a log.
+// DllMain only sets up the per-process state (the log is looked for at the first hook call),
+// and the hook procedure only compares the code and the message number unless a press is
+// open or the process has a log.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,16 +23,26 @@ public:
     std::time_t clock() override { return std::time(nullptr); }
     unsigned long threadId() override { return GetCurrentThreadId(); }
 
-    bool openLog() override {
+    // The root of the current directory's drive; a UNC folder is no fixed drive either.
+    bool logDriveIsLocal() override { return GetDriveTypeA(nullptr) == DRIVE_FIXED; }
+    bool openLog(long& size) override {
         const char* path = "\\longtap.log";
         std::FILE* test = std::fopen(path, "r");
         if (!test) return false;
         std::fclose(test);
         m_log = std::fopen(path, "a+");
-        return m_log != nullptr;
+        if (!m_log) return false;
+        std::fseek(m_log, 0, SEEK_END);
+        size = std::ftell(m_log);
+        if (size < 0) size = 0;
+        return true;
     }
-    void writeLog(const char* format, std::va_list args) override {
-        if (m_log) std::vfprintf(m_log, format, args);
+    // Each line goes to the file at once: a hooked program may be ended without unloading
+    // the library, and its lines would die in the stream's buffer.
+    void writeLog(const char* text) override {
+        if (!m_log) return;
+        std::fputs(text, m_log);
+        std::fflush(m_log);
     }
     void flushLog() override {
         if (m_log) std::fflush(m_log);
@@ -88,7 +99,8 @@ LRESULT callNext(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(reinterpret_cast<HHOOK>(hook.hook()), code, wParam, lParam);
 }
 
-// Out of line, so that the common path of moumh needs no frame of its own.
+// Out of line, so that the common path of moumh needs no frame of its own. Only reached with
+// a code of 0 or more, when lParam points at the hook record.
 __attribute__((noinline)) LRESULT lookAt(int code, WPARAM wParam, LPARAM lParam) {
     const auto* record = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
     hook.mouse(code, static_cast<unsigned>(wParam), static_cast<std::uintptr_t>(lParam),
@@ -97,7 +109,7 @@ __attribute__((noinline)) LRESULT lookAt(int code, WPARAM wParam, LPARAM lParam)
 }
 
 LRESULT CALLBACK moumh(int code, WPARAM wParam, LPARAM lParam) {
-    if (hook.wants(static_cast<unsigned>(wParam))) return lookAt(code, wParam, lParam);
+    if (hook.wants(code, static_cast<unsigned>(wParam))) return lookAt(code, wParam, lParam);
     return callNext(code, wParam, lParam);
 }
 

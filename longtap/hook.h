@@ -27,11 +27,17 @@ constexpr unsigned mouseRightUp = 0x10;
 constexpr int hookInstalled = 0;
 constexpr int hookFailed = 2;
 
+// Every hooked process appends to the one log: it stops there, with one last line that
+// says so.
+constexpr long logCap = 1024 * 1024;
+constexpr const char* logFullLine = " longtap.log full at 1 MB: no more lines \n";
+
 class Hook {
 public:
     explicit constexpr Hook(HookHost& host) : m_host(host) {}
 
-    // Process attach, with the library's own module and the loading thread.
+    // Process attach, with the library's own module and the loading thread. It runs under
+    // the loader lock, so the log is looked for later, at the first call from outside.
     void attach(Handle module, unsigned long tid);
     void threadAttached();
     void threadDetached();
@@ -41,12 +47,15 @@ public:
     int openHook();
     int closeHook();
 
-    // Whether the hook procedure must hand a message to mouse(): every message while there
-    // is a log, otherwise only those that can move the press state (a press always, since
-    // it may restart one whose release went to another process). Inline and branch-light,
-    // since it runs for every mouse message of every process.
-    bool wants(unsigned msg) const {
-        if (m_log || msg == wmLButtonDown || msg == wmNcLButtonDown) return true;
+    // Whether the hook procedure must hand a message to mouse(), and so read its hook
+    // record: never when the code is negative (the record is not there to read); every
+    // message while there is a log or the log is still to be looked for; otherwise only
+    // those that can move the press state (a press always, since it may restart one whose
+    // release went to another process). Inline and branch-light, since it runs for every
+    // mouse message of every process.
+    bool wants(int code, unsigned msg) const {
+        if (code < 0) return false;
+        if (m_log <= Log::open || msg == wmLButtonDown || msg == wmNcLButtonDown) return true;
         return m_tm1 != 0 && (msg == wmLButtonUp || msg == wmNcLButtonUp);
     }
     // One call of the hook procedure: code, message number, the hook record's address and
@@ -59,13 +68,19 @@ public:
     bool measuring() const { return m_tm1 != 0; }
 
 private:
+    // unknown until the first call from outside DllMain; full once the cap was reached
+    // (the process still has a log file, so its boxes still show).
+    enum class Log : unsigned char { unknown, open, full, none };
+
+    void lookForLog();
+    bool hasLogFile() const { return m_log == Log::open || m_log == Log::full; }
     void logf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void buttonDown(int code, long x);
     void startPress();
     void endPress(long x);
 
     // The two fields wants() reads come first, side by side.
-    bool m_log = false;
+    Log m_log = Log::unknown;
     std::time_t m_tm1 = 0;  // start of the press being measured; 0 = none
     std::time_t m_tm2 = 0;  // the last release
     HookHost& m_host;
@@ -77,6 +92,9 @@ private:
     // A press only looked at so far: when it is removed, the hook sees it once more.
     bool m_peeked = false;
     long m_peekedX = 0;
+    std::time_t m_loadedAt = 0;
+    LongPressDelays m_loadDelays;  // for the load's line, written once the log is open
+    long m_logSize = 0;
 };
 
 }  // namespace longtap

@@ -3,7 +3,6 @@
 // with Win32 calls; the unit tests with a recording fake. It is not platform::Host: the
 // library links nothing but the C run time and the system, so that it stays small in
 // every process that takes mouse input.
-#include <cstdarg>
 #include <cstdint>
 #include <ctime>
 
@@ -19,9 +18,13 @@ public:
     virtual std::time_t clock() = 0;
     virtual unsigned long threadId() = 0;
 
-    // Opens "\longtap.log" for appending when it already exists; false when it does not.
-    virtual bool openLog() = 0;
-    virtual void writeLog(const char* format, std::va_list args) = 0;
+    // Whether the current drive is a local fixed disk: only there is looking for the log
+    // cheap enough for every process that takes mouse input.
+    virtual bool logDriveIsLocal() = 0;
+    // Opens "\longtap.log" for appending when it already exists, with the size it has then;
+    // false when it does not exist.
+    virtual bool openLog(long& size) = 0;
+    virtual void writeLog(const char* text) = 0;
     virtual void flushLog() = 0;
     virtual void closeLog() = 0;
     // A message box without owner, caption "longtap.dll", OK button.

@@ -3,9 +3,7 @@
 // this thread, so nothing here waits (the calibrator is started, not awaited).
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
+#include "common/debug_log.h"
 #include "common/launcher.h"
 #include "longtap/auto_launcher.h"
 
@@ -25,22 +23,11 @@ LRESULT CALLBACK formProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, msg, wParam, lParam);
 }
 
-bool startProgram(const std::string& commandLine) {
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        &pi))
-        return false;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return true;
-}
-
-// The manager and the hooked programs may run at a lower integrity level than the
-// launcher; both filter calls are looked up, since older systems have neither.
+// The hook posts msgLongPress from every process that takes mouse input, at whatever
+// integrity level it runs, so that one message passes the filter from below. Install and
+// removal come only from the elevated manager, from above, and stay filtered: no program of
+// the desktop may have the hook loaded into every process. Both filter calls are looked up,
+// since older systems have neither.
 void acceptMessages(HWND window) {
     using FilterEx = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
     using Filter = BOOL(WINAPI*)(UINT, DWORD);
@@ -50,12 +37,13 @@ void acceptMessages(HWND window) {
     auto filter = reinterpret_cast<Filter>(
         reinterpret_cast<void*>(GetProcAddress(user32, "ChangeWindowMessageFilter")));
     constexpr DWORD allow = 1;  // MSGFLT_ALLOW and MSGFLT_ADD
-    for (UINT msg : {msgOpenHook, msgCloseHook, msgLongPress}) {
-        if (filterEx)
-            filterEx(window, msg, allow, nullptr);
-        else if (filter)
-            filter(msg, allow);
-    }
+    BOOL allowed = FALSE;
+    if (filterEx)
+        allowed = filterEx(window, msgLongPress, allow, nullptr);
+    else if (filter)
+        allowed = filter(msgLongPress, allow);
+    logf(" message filter: %u allowed=%d, by %s \n", msgLongPress, allowed ? 1 : 0,
+         filterEx ? "ChangeWindowMessageFilterEx" : filter ? "ChangeWindowMessageFilter" : "none");
 }
 
 HWND createForm(HINSTANCE instance) {
@@ -72,7 +60,7 @@ HWND createForm(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     if (!longtap::Launcher::alone()) return 0;
-    longtap::Launcher l(commandLine, startProgram);
+    longtap::Launcher l(commandLine);
     HWND form = createForm(instance);
     if (!form) return 1;
     acceptMessages(form);

@@ -6,6 +6,7 @@
 #include "common/families.h"
 #include "common/flags.h"
 #include "common/longpress_file.h"
+#include "common/program_folder.h"
 #include "manager/flags.h"
 #include "platform/host.h"
 
@@ -39,7 +40,7 @@ chkusbResult chkusb(long pid) {
     if (dbg_f)
         return usbOpened;
     platform::Host& h = platform::host();
-    const platform::LibHandle lib = h.loadLibrary(padlink::libraryName);
+    const platform::LibHandle lib = h.loadLibrary(besideProgram(padlink::libraryName));
     logf(" chkusb, LoadLibrary( padlink.dll )=%p \n", reinterpret_cast<void*>(lib));
     if (!lib)
         return usbNoLibrary;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/debug_log.h"
+#include "common/program_folder.h"
 #include "common/tool_command.h"
 #include "manager/flags.h"
 #include "manager/main_form.h"
@@ -22,10 +23,9 @@ constexpr int installWaits = 40;  // of 500 ms each
 const char* const installQuestion =
     "Do you want to install the secondary touch screen driver? \nIf you are not sure, press No.";
 
-void cantFind(const char* file) {
-    platform::Host& h = platform::host();
-    h.messageBox("Can't find " + h.currentDirectory() + "\\" + file, managerTitle,
-                 platform::boxOk);
+void cantFind(const std::string& folder, const char* file) {
+    platform::host().messageBox("Can't find " + folder + "\\" + file, managerTitle,
+                                platform::boxOk);
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ void TForm1::startTool(const char* handler, int slot, const char* program) {
         h.beep(500, 500);
         return;
     }
-    h.run(toolCommand(program, m_pid[slot], m_rs[slot] != 0, dbg_f != 0), platform::showShow);
+    startBeside(toolCommand(program, m_pid[slot], m_rs[slot] != 0, dbg_f != 0),
+                platform::showShow);
 }
 
 void TForm1::Button1Click() { startTool("Button1Click", 0, "touchcal.exe -i"); }
@@ -65,10 +66,14 @@ void TForm1::Button9Click() { startTool("Button9Click", 1, "touchacc.exe"); }
 void TForm1::Button8Click() {
     platform::Host& h = platform::host();
     if (!h.fileExists(helpFile)) {
-        cantFind(helpFile);
+        cantFind(h.currentDirectory(), helpFile);
         return;
     }
-    h.run(std::string("notepad.exe ") + helpFile, platform::showShow);
+    std::string line = "\"";
+    line += h.windowsDirectory();
+    line += "\\notepad.exe\" ";
+    line += helpFile;
+    h.run(line, platform::showShow, "", platform::RunAs::self);
 }
 
 void TForm1::showWaitWindow() {
@@ -87,20 +92,24 @@ void TForm1::Button11Click() {
     BitBtn2->setEnabled(false);
     Button11->setEnabled(true);
     BitBtn2->setEnabled(true);
-    if (!h.fileExists(installScript)) {
-        cantFind(installScript);
+    // The script runs from the manager's own folder, which is also where it removes the
+    // token file when it has finished.
+    const std::string script = besideProgram(installScript);
+    const std::string token = besideProgram(tokenFile);
+    if (!h.fileExists(script)) {
+        cantFind(programFolder(), installScript);
         return;
     }
     if (h.messageBox(installQuestion, managerTitle, platform::boxYesNo) != platform::answerYes)
         return;
-    if (platform::File f = h.openFile(tokenFile, "w"))
+    if (platform::File f = h.openFile(token, "w"))
         std::fputs(" --- \n", f.get());
     Button11->setEnabled(false);
     BitBtn2->setEnabled(false);
-    h.run(installScript, platform::showNormal);
+    startBeside(installScript, platform::showNormal);
     for (int i = 0; i < installWaits; ++i) {
         h.pause(500);
-        if (!h.fileExists(tokenFile))
+        if (!h.fileExists(token))
             break;
         showWaitWindow();
     }

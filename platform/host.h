@@ -70,6 +70,10 @@ const char* replaceFailureText(FileReplace r);
 // Show states for starting a program.
 enum : int { showHidden = 0, showNormal = 1, showShow = 5 };
 
+// Whose rights a started program gets: this process's, or those of the user at the desktop
+// (the shell's), so that an elevated program hands its elevation to nothing that outlives it.
+enum class RunAs { self, desktopUser };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -110,7 +114,10 @@ public:
                            unsigned buttons) = 0;
 
     // Processes and windows.
-    virtual bool run(const std::string& commandLine, int show) = 0;
+    // Starts commandLine, whose program is named by its full path, in folder ("": this
+    // process's current folder) and returns at once; false when it was not started.
+    virtual bool run(const std::string& commandLine, int show, const std::string& folder,
+                     RunAs as) = 0;
     virtual WindowRef findWindow(const std::string& className, const std::string& title) = 0;
     virtual bool postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam,
                              std::intptr_t lParam) = 0;
@@ -139,6 +146,7 @@ public:
     virtual std::vector<Monitor> monitors() = 0;
     virtual SystemInfo systemInfo() = 0;
     virtual bool isAdministrator() = 0;
+    virtual std::string windowsDirectory() = 0;  // "C:\\WINDOWS"
 };
 
 // The host the program runs on; the Win32 host unless a test installed another

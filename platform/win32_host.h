@@ -31,7 +31,8 @@ public:
     int messageBox(const std::string& text, const std::string& caption,
                    unsigned buttons) override;
 
-    bool run(const std::string& commandLine, int show) override;
+    bool run(const std::string& commandLine, int show, const std::string& folder,
+             RunAs as) override;
     WindowRef findWindow(const std::string& className, const std::string& title) override;
     bool postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
@@ -51,6 +52,7 @@ public:
     std::vector<Monitor> monitors() override;
     SystemInfo systemInfo() override;
     bool isAdministrator() override;
+    std::string windowsDirectory() override;
 };
 
 }  // namespace platform

@@ -1,11 +1,41 @@
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/win32_host.h"
+#include "platform/win32_user_start.h"
 
 namespace platform {
 
-bool Win32Host::run(const std::string& commandLine, int show) {
-    return WinExec(commandLine.c_str(), static_cast<UINT>(show)) > 31;
+namespace {
+
+// The system's code page to UTF-16, with the terminating null.
+std::vector<wchar_t> wide(const std::string& text) {
+    int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    std::vector<wchar_t> out(n > 0 ? n : 1, L'\0');
+    if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, out.data(), n);
+    return out;
+}
+
+}  // namespace
+
+bool Win32Host::run(const std::string& commandLine, int show, const std::string& folder,
+                    RunAs as) {
+    std::vector<wchar_t> line = wide(commandLine);
+    std::vector<wchar_t> directory = wide(folder);
+    const wchar_t* in = folder.empty() ? nullptr : directory.data();
+    if (as == RunAs::desktopUser && runsElevated())
+        return startAsDesktopUser(line.data(), in, show);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, in, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
 }
 
 WindowRef Win32Host::findWindow(const std::string& className, const std::string& title) {

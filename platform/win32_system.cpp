@@ -56,6 +56,12 @@ SystemInfo Win32Host::systemInfo() {
     return info;
 }
 
+std::string Win32Host::windowsDirectory() {
+    char dir[MAX_PATH];
+    UINT n = GetSystemWindowsDirectoryA(dir, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::string(dir, n) : std::string("C:\\WINDOWS");
+}
+
 bool Win32Host::isAdministrator() {
     SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
     PSID admins = nullptr;

@@ -41,8 +41,11 @@ struct BoxCall {
 struct RunCall {
     std::string commandLine;
     int show = showShow;
+    std::string folder;  // "": the current folder
+    RunAs as = RunAs::self;
     bool operator==(const RunCall& o) const {
-        return commandLine == o.commandLine && show == o.show;
+        return commandLine == o.commandLine && show == o.show && folder == o.folder &&
+               as == o.as;
     }
 };
 
@@ -72,7 +75,8 @@ inline std::ostream& operator<<(std::ostream& os, const BoxCall& c) {
               << " -> " << c.answer;
 }
 inline std::ostream& operator<<(std::ostream& os, const RunCall& c) {
-    return os << "run '" << c.commandLine << "' show " << c.show;
+    return os << "run '" << c.commandLine << "' show " << c.show << " in '" << c.folder
+              << (c.as == RunAs::desktopUser ? "' as the desktop user" : "'");
 }
 inline std::ostream& operator<<(std::ostream& os, const PostCall& c) {
     return os << "post " << c.window << ' ' << c.msg << ' ' << c.wParam << ' ' << c.lParam;

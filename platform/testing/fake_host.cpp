@@ -307,14 +307,18 @@ int FakeHost::messageBox(const std::string& text, const std::string& caption,
 
 // --- Processes and windows
 
-bool FakeHost::run(const std::string& commandLine, int show) {
+bool FakeHost::run(const std::string& commandLine, int show, const std::string& folder,
+                   RunAs as) {
     bool started = onRun ? onRun(commandLine, show) : true;
-    FakeEvent& e = record(FakeEventKind::Run, "run '" + commandLine + "' " +
-                                                  std::to_string(show) + " -> " +
-                                                  (started ? "started" : "failed"));
+    FakeEvent& e = record(FakeEventKind::Run,
+                          "run '" + commandLine + "' " + std::to_string(show) + " in '" +
+                              folder + (as == RunAs::desktopUser ? "' as user" : "'") +
+                              " -> " + (started ? "started" : "failed"));
     e.text = commandLine;
+    e.text2 = folder;
     e.a = show;
     e.b = started;
+    e.c = as == RunAs::desktopUser;
     return started;
 }
 

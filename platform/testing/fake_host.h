@@ -80,7 +80,8 @@ public:
     WindowRef addWindow(const std::string& className, const std::string& title);
     void removeWindow(WindowRef window);
 
-    // --- Libraries: loadLibrary(name) matches name case-insensitively.
+    // --- Libraries. A name without a folder lies beside the program (setProgramPath);
+    // loadLibrary finds a library by its full path only, case-insensitively.
     void addLibrary(const std::string& name, std::map<std::string, void*> entries);
     int openLibraries() const;  // loads not yet freed
 
@@ -132,7 +133,8 @@ public:
     int messageBox(const std::string& text, const std::string& caption,
                    unsigned buttons) override;
 
-    bool run(const std::string& commandLine, int show) override;
+    bool run(const std::string& commandLine, int show, const std::string& folder,
+             RunAs as) override;
     WindowRef findWindow(const std::string& className, const std::string& title) override;
     bool postMessage(WindowRef window, unsigned msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
@@ -153,6 +155,7 @@ public:
     std::vector<Monitor> monitors() override { return m_monitors; }
     SystemInfo systemInfo() override { return m_systemInfo; }
     bool isAdministrator() override { return m_admin; }
+    std::string windowsDirectory() override { return "C:\\WINDOWS"; }
 
 private:
     class Key;
@@ -175,6 +178,7 @@ private:
     template <class T, class Make>
     std::vector<T> view(FakeEventKind kind, std::size_t since, Make make) const;
     Library* library(LibHandle lib);
+    std::string libraryPath(const Library& lib) const;
 
     bool m_claimed;
     std::string m_root;

@@ -40,10 +40,17 @@ FakeHost::Library* FakeHost::library(LibHandle lib) {
     return index < m_libraries.size() ? &m_libraries[index] : nullptr;
 }
 
+// A library added by its bare name lies beside the program; the fake searches no folder,
+// so only its full path loads it.
+std::string FakeHost::libraryPath(const Library& lib) const {
+    if (lib.name.find('\\') != std::string::npos) return lib.name;
+    return m_programPath.substr(0, m_programPath.rfind('\\') + 1) + lib.name;
+}
+
 LibHandle FakeHost::loadLibrary(const std::string& name) {
     LibHandle handle = 0;
     for (std::size_t i = 0; i < m_libraries.size() && !handle; ++i)
-        if (sameName(m_libraries[i].name, name)) {
+        if (sameName(libraryPath(m_libraries[i]), name)) {
             handle = firstLibrary + 0x10000 * i;
             ++m_libraries[i].open;
         }

@@ -44,7 +44,8 @@ std::vector<unsigned> FakeHost::pauses(std::size_t since) const {
 
 std::vector<RunCall> FakeHost::runs(std::size_t since) const {
     return view<RunCall>(FakeEventKind::Run, since, [](const FakeEvent& e) {
-        return RunCall{e.text, static_cast<int>(e.a)};
+        return RunCall{e.text, static_cast<int>(e.a), e.text2,
+                       e.c ? RunAs::desktopUser : RunAs::self};
     });
 }
 

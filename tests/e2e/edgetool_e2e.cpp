@@ -19,7 +19,9 @@ constexpr int startTimeoutMs = 30000;
 
 class EdgeToolE2E : public ProgramTest {
 protected:
-    void SetUp() override { prepare("touchacc", {"touchacc.ini", "touchacc.exe"}); }
+    void SetUp() override {
+        prepare("touchacc", {"touchacc.ini", "touchacc.exe", "padlink.dll"});
+    }
 
     // Starts the tool from the working folder and waits for its window.
     void start(const std::string& args = "", const std::string& exe = touchaccExe) {
@@ -104,6 +106,21 @@ TEST_F(EdgeToolE2E, WithoutTheLibraryTheCaptionEndsInQueryAndApplySaysItSentNoth
         EXPECT_TRUE(robot::visible(form));
     }
     finishWith("Button2");
+    EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The device library is loaded from the program's own folder only: one planted in the
+// current folder, which the system's search would have found, answers nothing.
+TEST_F(EdgeToolE2E, APadlinkPlantedInTheCurrentFolderIsNotLoaded) {
+    const std::string kit = workDir + "\\kit";
+    CreateDirectoryA(kit.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(touchaccExe.c_str(), (kit + "\\touchacc.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(robot::windowsPath(KIT_DIST_DIR "/padlink.dll").c_str(),
+                          (workDir + "\\padlink.dll").c_str(), FALSE));
+    writeFile(state, "pid=a000 edge=30\n");
+    start("", kit + "\\touchacc.exe");
+    EXPECT_EQ(robot::text(form), designCaption + ".??");
+    finishWith("Button1");
     EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

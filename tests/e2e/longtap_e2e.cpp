@@ -30,7 +30,7 @@ class LongTapE2E : public ProgramTest {
 protected:
     void SetUp() override {
         prepare("longtap", {"longtap.exe", "longtap.dll", "touchcal.exe", "touchcal.args",
-                            "clicks.txt"});
+                            "touchcal.dir", "clicks.txt"});
         for (const char* f : {settingsFile, launcherLog, hookLog}) DeleteFileA(f);
         // The calibrator is found beside the launcher, as on a terminal.
         for (const char* f : {"longtap.exe", "longtap.dll"})
@@ -98,8 +98,10 @@ TEST_F(LongTapE2E, FiveSecondPressStartsTheCalibratorWithoutARightClick) {
     startPad();
     press(5500);
     ASSERT_TRUE(robot::waitUntil([&] { return !readAll(workDir + "\\touchcal.args").empty(); }));
+    // By full path, in its own folder.
     EXPECT_EQ(fileLines(workDir + "\\touchcal.args", ""),
-              std::vector<std::string>{"touchcal.exe -i"});
+              std::vector<std::string>{"\"" + workDir + "\\touchcal.exe\" -i"});
+    EXPECT_EQ(fileLines(workDir + "\\touchcal.dir", ""), std::vector<std::string>{workDir});
     EXPECT_EQ(recorded(2), leftClick);
     // The launcher did not wait for the calibrator and still takes messages.
     post(msgCloseHook, "closeHook");

@@ -16,6 +16,9 @@ namespace {
 
 using namespace manager_e2e;
 
+const std::string distDir = robot::windowsPath(KIT_DIST_DIR);
+const std::string stubExe = robot::windowsPath(KIT_BIN_DIR "/touchcal-stub/touchcal.exe");
+
 TEST_F(ManagerE2E, OpensWithBothTabsAndTheFirmwareOfBoth) {
     writeFile(state, "pid=a000 version=3,9,5\npid=a200 version=4,0,1\n");
     start();
@@ -161,15 +164,25 @@ TEST_F(ManagerE2E, CancelAfterEditsSendsNothingAndKeepsBothFiles) {
     EXPECT_EQ(readAll(workDir + "\\longtap.ini"), "0,3,40960,41472\n");
 }
 
-// Apply drives the real launcher, which the manager starts from its own folder, and the
-// hook it installs turns a long press in another window into a right click.
+// Apply drives the real launcher, which the manager starts from its own folder (a copy of
+// the kit on drive C:, where the launcher, working there, keeps its log), and the hook it
+// installs turns a long press in another window into a right click. The launcher lets only
+// msgLongPress through its message filter, the one message that comes from below; Wine
+// does not separate integrity levels, so what shows here is the filter call it made and
+// that each message still does its work.
 TEST_F(ManagerE2E, TouchToRightButtonReachesTheFilesTheLauncherAndTheHook) {
     writeFile(state, "pid=a000\npid=a200\n");
     writeFile(settingsFile, "0,0,40960,43008\n");
     // With its own log the manager asks the launcher for one too, which shows its calls.
     writeFile(managerLog, "");
     DeleteFileA(launcherLog);
-    start();
+    const std::string kit = workDir + "\\kit";
+    CreateDirectoryA(kit.c_str(), nullptr);
+    for (const char* f : {"touchcal.args", "touchcal.dir"}) DeleteFileA((kit + "\\" + f).c_str());
+    for (const char* f : {"touchman.exe", "padlink.dll", "longtap.exe", "longtap.dll"})
+        ASSERT_TRUE(CopyFileA((distDir + "\\" + f).c_str(), (kit + "\\" + f).c_str(), FALSE)) << f;
+    ASSERT_TRUE(CopyFileA(stubExe.c_str(), (kit + "\\touchcal.exe").c_str(), FALSE));
+    ProgramTest::start(kit + "\\touchman.exe", "", startTimeoutMs);
     robot::click(control("CheckBox8"));
     EXPECT_EQ(text("Edit9"), "2");
     robot::pressArrow(control("UpDown9"), 0);
@@ -185,12 +198,24 @@ TEST_F(ManagerE2E, TouchToRightButtonReachesTheFilesTheLauncherAndTheHook) {
         if (line.find("Hook()=") != std::string::npos)
             calls.push_back(line.substr(0, line.find("()=")));
     EXPECT_EQ(calls, (Strings{" closeHook", " openHook"}));
+    EXPECT_EQ(fileLines(launcherLog, " message filter:"),
+              Strings{" message filter: 1324 allowed=1, by ChangeWindowMessageFilterEx "});
+
+    // The long press's report starts the calibrator beside the launcher, in that folder.
+    HWND launcherForm = FindWindowA(launcherClass, launcherTitle);
+    ASSERT_TRUE(PostMessageA(launcherForm, msgLongPress, hookWParam, 10));
+    ASSERT_TRUE(robot::waitUntil([&] { return !fileLines(kit + "\\touchcal.dir", "").empty(); }));
+    EXPECT_EQ(fileLines(kit + "\\touchcal.args", ""),
+              Strings{"\"" + kit + "\\touchcal.exe\" -i"});
+    EXPECT_EQ(fileLines(kit + "\\touchcal.dir", ""), Strings{kit});
 
     clickpad::Pad pad;
     ASSERT_TRUE(pad.start(workDir, workDir + "\\clicks.txt"));
     pad.press(3500);
     EXPECT_EQ(pad.recorded(4), clickpad::rightClick);
     finishWith("Button2");
+    // The log keeps the command as the manager names it.
+    EXPECT_EQ(fileLines(managerLog, " WinExec.ss="), Strings{" WinExec.ss=longtap.exe -v "});
 }
 
 TEST_F(ManagerE2E, CancelSendsNothing) {

@@ -99,12 +99,16 @@ TEST_F(ManagerToolsE2E, SwapWithTheSecondControllerRefusingNamesIt) {
 }
 
 // A copy of the kit beside a stand-in calibrator that records its command line: the
-// manager starts the calibrator from its own folder.
+// manager starts the calibrator by full path from its own folder, not from the current one,
+// where a planted calibrator waits in vain.
 TEST_F(ManagerToolsE2E, StartOnEachCalibrationPanelStartsTheCalibratorForItsSlot) {
     writeFile(state, "pid=a000\npid=a200\n");
     const std::string kit = workDir + "\\kit";
     CreateDirectoryA(kit.c_str(), nullptr);
-    DeleteFileA((kit + "\\touchcal.args").c_str());
+    for (const std::string& f : {kit + "\\touchcal.args", kit + "\\touchcal.dir",
+                                 workDir + "\\touchcal.args", workDir + "\\touchcal.dir"})
+        DeleteFileA(f.c_str());
+    ASSERT_TRUE(CopyFileA(stubExe.c_str(), (workDir + "\\touchcal.exe").c_str(), FALSE));
     for (const char* file : {"touchman.exe", "padlink.dll"})
         ASSERT_TRUE(CopyFileA(robot::windowsPath(std::string(KIT_DIST_DIR "/") + file).c_str(),
                               (kit + "\\" + file).c_str(), FALSE));
@@ -119,23 +123,31 @@ TEST_F(ManagerToolsE2E, StartOnEachCalibrationPanelStartsTheCalibratorForItsSlot
     robot::click(control("BitBtn13"));
     robot::click(control("Button10"));
     ASSERT_TRUE(robot::waitUntil([&] { return started().size() == 2; }));
-    EXPECT_EQ(started(), (Strings{"touchcal.exe -i", "touchcal.exe -i -8 -2"}));
+    const std::string calibrator = "\"" + kit + "\\touchcal.exe\" -i";
+    EXPECT_EQ(started(), (Strings{calibrator, calibrator + " -8 -2"}));
+    EXPECT_EQ(fileLines(kit + "\\touchcal.dir", ""), (Strings{kit, kit}));
+    EXPECT_EQ(GetFileAttributesA((workDir + "\\touchcal.args").c_str()), INVALID_FILE_ATTRIBUTES);
     finishWith("Button2");
 }
 
+// The text editor comes from the Windows folder: a "notepad.exe" planted in the current
+// folder, which the system's search would have tried first, is not started.
 TEST_F(ManagerToolsE2E, HelpOpensTheGuideInTheTextEditor) {
     writeFile(state, "pid=a000\n");
     writeFile(workDir + "\\mgrguide.txt", "How to set up the touch panels.\r\n");
+    DeleteFileA((workDir + "\\touchcal.args").c_str());
+    ASSERT_TRUE(CopyFileA(stubExe.c_str(), (workDir + "\\notepad.exe").c_str(), FALSE));
     start();
     robot::click(control("Button8"));
     HWND editor = nullptr;
+    char caption[256] = {};
+    // The editor's window may show before it names its file.
     ASSERT_TRUE(robot::waitUntil([&] {
         editor = FindWindowA("Notepad", nullptr);
-        return editor != nullptr;
-    }, 30000));
-    char caption[256] = {};
-    GetWindowTextA(editor, caption, sizeof caption);
-    EXPECT_NE(std::string(caption).find("mgrguide"), std::string::npos) << caption;
+        return editor && GetWindowTextA(editor, caption, sizeof caption) &&
+               std::string(caption).find("mgrguide") != std::string::npos;
+    }, 30000)) << caption;
+    EXPECT_EQ(GetFileAttributesA((workDir + "\\touchcal.args").c_str()), INVALID_FILE_ATTRIBUTES);
     endProgramOf("Notepad", caption);
     finishWith("Button2");
 }

@@ -226,7 +226,8 @@ TEST_F(PackageE2E, InstallsIntoOneFolderAndUninstallKeepsOnlyWhatTheProgramsWrot
         EXPECT_EQ(withoutSlash(link.workDir), installDir) << s.name;
     }
     EXPECT_EQ(machineValue(runKey, runName), "\"" + installDir + "\\longtap.exe\"");
-    EXPECT_EQ(machineValue(layersKey, installDir + "\\touchman.exe"), "~ RUNASADMIN");
+    // The manager asks for its rights by its own manifest, not by a compatibility layer.
+    EXPECT_EQ(machineValue(layersKey, installDir + "\\touchman.exe"), "(none)");
 
     // The manager writes its long-press file beside itself.
     writeFile(installDir + "\\longtap.ini", "0,2,40960,43008\n");

@@ -308,8 +308,41 @@ TEST(PlatformWin32Windows, FindAndPostToAWindowAndStartPrograms) {
     UnregisterClassA("KitPlatformProbe", wc.hInstance);
     EXPECT_FALSE(h.postMessage(ref, 1224, 4660, 0));
 
-    EXPECT_TRUE(h.run("cmd.exe /c exit", showHidden));
-    EXPECT_FALSE(h.run("nosuchprogram.exe", showHidden));
+    const std::string cmd = "\"" + h.systemInfo().systemDirectory + "\\cmd.exe\"";
+    EXPECT_TRUE(h.run(cmd + " /c exit", showHidden, "", RunAs::self));
+    EXPECT_FALSE(h.run("nosuchprogram.exe", showHidden, "", RunAs::self));
+}
+
+// Each way of starting gets the folder it was given as its working folder; the start at the
+// desktop user's level runs too (Wine gives every process the same rights, so what the
+// rights are is not seen here).
+TEST(PlatformWin32Windows, StartedProgramsWorkInTheFolderTheyWereGiven) {
+    Host& h = host();
+    TempFolder dir;
+    const std::string cmd = "\"" + h.systemInfo().systemDirectory + "\\cmd.exe\"";
+    const std::string folder = dir / "";
+    const std::string work = folder.substr(0, folder.size() - 1);
+    struct Case {
+        RunAs as;
+        const char* file;
+    };
+    for (const Case& c : {Case{RunAs::self, "self.txt"}, Case{RunAs::desktopUser, "user.txt"}}) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(h.run(cmd + " /c cd > " + c.file, showHidden, work, c.as));
+        std::string text;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(50)) {
+            if (File f = h.openFile(dir / c.file, "r")) {
+                char line[MAX_PATH] = "";
+                if (std::fgets(line, sizeof line, f.get()) && std::strchr(line, '\n')) {
+                    text = line;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(lower(text), lower(work) + "\n");
+    }
+    const std::string notepad = h.windowsDirectory() + "\\notepad.exe";
+    EXPECT_TRUE(h.fileExists(notepad)) << notepad;
 }
 
 TEST(PlatformWin32Cursors, MissingCursorFileAndDisplayCount) {

@@ -5,7 +5,9 @@
 # DLLs only; a padlink.dll must export exactly the five device entries, undecorated; a
 # longtap.dll exactly openHook and closeHook, undecorated, and fnLongtap, nLongtap and
 # CLongtap's constructor and assignment under the compiler's names; a longtap.exe must hold
-# the window class and title the manager and the hook look for.
+# the window class and title the manager and the hook look for. Each program's embedded
+# manifest asks for its execution level: requireAdministrator for touchman.exe, asInvoker
+# for the others.
 # Prints one line per problem and exits 1 when there is any.
 set -uo pipefail
 objdump=$1
@@ -21,6 +23,14 @@ launcher_title=" Tormalin USB Touch Calibrator Auto Launcher  v1.00"
 
 problems=0
 problem() { echo "FAIL $1: $2"; problems=$((problems + 1)); }
+
+# The level of the manifest among the file's resources: the text column of objdump's dump
+# of .rsrc, joined, holds the manifest's XML.
+execution_level() {
+  "$objdump" -s -j .rsrc "$1" 2>/dev/null |
+    awk '/^ [0-9a-f]+ / { printf "%s", substr($0, length($1) + 40) }' |
+    grep -o '<requestedExecutionLevel level="[A-Za-z]*"' | head -1 | sed 's/.*level="\(.*\)"/\1/'
+}
 
 files=()
 for arg in "$@"; do
@@ -44,6 +54,14 @@ for file in "${files[@]}"; do
 
   exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$dump" |
             LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+
+  if [[ "$name" == *.exe ]]; then
+    expected=asInvoker
+    [ "$name" = touchman.exe ] && expected=requireAdministrator
+    level=$(execution_level "$file")
+    [ "$level" = "$expected" ] || problem "$name" "runs ${level:-without a manifest}, expected $expected"
+  fi
+
   if [ "$name" = padlink.dll ]; then
     [ "$exports" = "$padlink_exports" ] ||
       problem "$name" "exports '$exports', expected '$padlink_exports'"

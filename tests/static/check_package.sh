@@ -2,7 +2,8 @@
 # Checks what Wine's installer does not show of an installer package:
 #   check_package.sh MSIINFO PACKAGE
 # It installs for all users (Wine puts the shortcuts of any package into the user's Start
-# menu), and every shortcut starts in the kit's folder (Wine's shortcuts start there anyway).
+# menu), every shortcut starts in the kit's folder (Wine's shortcuts start there anyway),
+# and it writes no compatibility layer: the manager's manifest asks for its rights.
 # Prints one line per problem and exits 1 when there is any.
 set -uo pipefail
 msiinfo=$1
@@ -21,5 +22,6 @@ while read -r id workdir; do
   [ -z "$id" ] || [ "$workdir" = INSTALLDIR ] ||
     problem "shortcut $id starts in '$workdir', not in INSTALLDIR"
 done <<<"$shortcuts"
+rows Registry | grep -q 'AppCompatFlags' && problem "writes a compatibility layer"
 echo "checked $name"
 [ $problems -eq 0 ]

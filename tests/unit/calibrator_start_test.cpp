@@ -254,6 +254,7 @@ TEST(CalibratorStart, BindsInItsOwnOrderAndStopsAtEachFailure) {
             {"No touch device found!", "Tormalin Touch Calibrator3"}};
         EXPECT_EQ(t.host.boxes(), c.box ? noDevice : std::vector<platform::BoxCall>{});
         EXPECT_EQ(t.host.openLibraries(), c.libraries);
+        EXPECT_EQ(t.host.loads(), Texts{"C:\\TOUCH\\padlink.dll"});
         EXPECT_EQ(t.main->endedEarly(), c.early);
         // Only a construction that reached the monitor choice moves the window.
         EXPECT_EQ(t.main->left() != 0, !c.early);

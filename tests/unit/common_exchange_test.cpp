@@ -132,7 +132,8 @@ TEST_F(Exchange, OpenusbWithoutLibraryOrInDebugMode) {
     installLibrary();
     EXPECT_EQ(openusb(pl, 0xA000), usbOpened);
     EXPECT_EQ(pl.hm, 0u);
-    EXPECT_EQ(host.loads().size(), 1u);  // only the attempt before debug mode
+    // Only the attempt before debug mode, by full path beside the program.
+    EXPECT_EQ(host.loads(), std::vector<std::string>{"C:\\TOUCH\\padlink.dll"});
     EXPECT_TRUE(dev.calls.empty());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The hook logic's host for the unit tests: a settable clock in whole seconds, the settings
 // file as text (or missing), and one ordered list of what the hook asked of the system.
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -21,6 +20,9 @@ public:
     std::time_t now = 1000;
     unsigned long thread = 0x2c;
     bool logExists = false;
+    bool logDriveLocal = true;
+    long logSizeAtOpen = 0;
+    int logLooks = 0;  // times the log's drive was looked at
     std::optional<std::string> settings;  // nullopt: the file is missing
     std::string launcherTitleShown;       // "" : no launcher window
     bool hookRefused = false;
@@ -34,12 +36,15 @@ public:
     std::time_t clock() override { return now; }
     unsigned long threadId() override { return thread; }
 
-    bool openLog() override { return logExists; }
-    void writeLog(const char* format, std::va_list args) override {
-        char line[512];
-        std::vsnprintf(line, sizeof line, format, args);
-        log += line;
+    bool logDriveIsLocal() override {
+        ++logLooks;
+        return logDriveLocal;
     }
+    bool openLog(long& size) override {
+        size = logSizeAtOpen;
+        return logExists;
+    }
+    void writeLog(const char* text) override { log += text; }
     void flushLog() override { events.push_back("flush"); }
     void closeLog() override { events.push_back("close log"); }
     void box(const char* text) override { events.push_back(std::string("box ") + text); }

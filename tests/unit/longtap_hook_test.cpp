@@ -2,6 +2,7 @@
 // measured in whole seconds, the decision on release, and the hook's install and removal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,7 @@ Events run(const PressCase& c, bool gated, int& reads) {
     std::time_t loaded = host.now;
     for (const Step& s : c.steps) {
         host.now = loaded + s.at;
-        if (!gated || hook.wants(s.msg)) hook.mouse(s.code, s.msg, 0x100, s.x);
+        if (!gated || hook.wants(s.code, s.msg)) hook.mouse(s.code, s.msg, 0x100, s.x);
     }
     reads = host.settingsReads;
     return host.events;
@@ -171,24 +172,34 @@ TEST(HookLoad, ASingleNumberAtAPressLeavesDlzAsItWas) {
     EXPECT_EQ(hook.delays().dlz, 2);
 }
 
+// The first message of a process looks for the log; after that, without one, only the
+// press edges reach the logic. A negative code never does: its record is not to be read.
 TEST(HookLoad, WithoutALogOnlyThePressEdgesReachTheLogic) {
     FakeHookHost host;
     Hook hook{host};
     host.settings = line52;
     hook.attach(module, host.thread);
-    for (unsigned msg : {move, up, ncUp, rightDown, rightUp}) EXPECT_FALSE(hook.wants(msg)) << msg;
-    EXPECT_TRUE(hook.wants(down));
-    EXPECT_TRUE(hook.wants(ncDown));
+    EXPECT_TRUE(hook.wants(0, move));
+    EXPECT_FALSE(hook.wants(-1, move));
+    hook.mouse(0, move, 0x100, 0);
+    for (unsigned msg : {move, up, ncUp, rightDown, rightUp})
+        EXPECT_FALSE(hook.wants(0, msg)) << msg;
+    EXPECT_TRUE(hook.wants(0, down));
+    EXPECT_TRUE(hook.wants(3, ncDown));
+    EXPECT_FALSE(hook.wants(-1, down));
     hook.mouse(0, down, 0x100, 0);
     ASSERT_TRUE(hook.measuring());
-    for (unsigned msg : {move, rightDown, rightUp}) EXPECT_FALSE(hook.wants(msg)) << msg;
-    for (unsigned msg : {up, ncUp, down, ncDown}) EXPECT_TRUE(hook.wants(msg)) << msg;
+    for (unsigned msg : {move, rightDown, rightUp}) EXPECT_FALSE(hook.wants(0, msg)) << msg;
+    for (unsigned msg : {up, ncUp, down, ncDown}) EXPECT_TRUE(hook.wants(0, msg)) << msg;
+    EXPECT_FALSE(hook.wants(-1, up));
 
     FakeHookHost logged;
     logged.logExists = true;
     Hook withLog{logged};
     withLog.attach(module, logged.thread);
-    EXPECT_TRUE(withLog.wants(move));
+    withLog.mouse(0, move, 0x100, 0);
+    EXPECT_TRUE(withLog.wants(0, move));
+    EXPECT_FALSE(withLog.wants(-1, move));
 }
 
 struct HookCase {
@@ -278,6 +289,87 @@ TEST(HookLog, WritesEveryStepOfAProcessLife) {
     EXPECT_EQ(host.events, (Events{"set hook 7", "flush", "post 26 1324 4660 300", "flush",
                                    "unhook 64", "close log"}));
     EXPECT_EQ(hook.launcher(), 0u);
+}
+
+// The load runs under the loader lock of every hooked process: the log is looked for at the
+// first call from outside it, once, and its first line still tells of the load.
+TEST(HookLog, IsLookedForOnceAtTheFirstCallAfterTheLoad) {
+    struct Case {
+        const char* first;
+        std::function<void(Hook&)> call;
+        std::string firstLines;
+    };
+    const std::string attached = " dll attached at 1000, tid=2c, dly=5, dlz=2, hiAc=(nil) \n";
+    const Case cases[] = {
+        {"mouse", [](Hook& h) { h.mouse(0, move, 0x100, 300); },
+         attached + " moumh( c=0, w=200, l=100 ), tid=2c,2c, dly=5, dlz=2, tm=1003, 0,0 \n"},
+        {"closeHook", [](Hook& h) { h.closeHook(); },
+         attached + " in closeHook(), hHook=(nil), tid=44, tm=1003 \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        FakeHookHost host;
+        Hook hook{host};
+        host.logExists = true;
+        host.settings = line52;
+        hook.attach(module, host.thread);
+        hook.threadAttached();
+        EXPECT_EQ(host.logLooks, 0);
+        EXPECT_EQ(host.log, "");
+        host.now = 1003;
+        c.call(hook);
+        c.call(hook);
+        EXPECT_EQ(host.logLooks, 1);
+        EXPECT_EQ(host.log.substr(0, c.firstLines.size()), c.firstLines);
+    }
+}
+
+// A log on a network drive would stall every process at every look: only a local fixed
+// drive is used, and without the log no box shows.
+TEST(HookLog, OffALocalFixedDriveThereIsNoLog) {
+    FakeHookHost host;
+    Hook hook{host};
+    host.logExists = true;
+    host.logDriveLocal = false;
+    host.hookRefused = true;
+    host.settings = line52;
+    hook.attach(module, host.thread);
+    EXPECT_EQ(hook.openHook(), hookFailed);
+    hook.mouse(0, move, 0x100, 300);
+    hook.detach();
+    EXPECT_EQ(host.log, "");
+    EXPECT_EQ(host.events, (Events{"set hook 7"}));
+    EXPECT_FALSE(hook.wants(0, move));
+}
+
+// Every hooked process appends to one file: it ends at 1 MB with one last line, written
+// once, and a process that finds it full writes nothing. Its boxes still show.
+TEST(HookLog, StopsAtOneMegabyteWithOneLastLine) {
+    FakeHookHost host;
+    Hook hook{host};
+    host.logExists = true;
+    host.logSizeAtOpen = 1048409;  // room for the load's line and one more, then the last
+    hook.attach(module, host.thread);
+    for (int i = 0; i < 3; ++i) hook.mouse(0, move, 0x100, 300);
+    EXPECT_EQ(host.log,
+              " dll attached at 1000, tid=2c, dly=0, dlz=0, hiAc=(nil) \n"
+              " moumh( c=0, w=200, l=100 ), tid=2c,2c, dly=0, dlz=0, tm=1000, 0,0 \n"
+              " longtap.log full at 1 MB: no more lines \n");
+    EXPECT_EQ(host.logSizeAtOpen + static_cast<long>(host.log.size()), 1048576);
+    EXPECT_EQ(host.events, (Events{"flush", "close log"}));
+    EXPECT_FALSE(hook.wants(0, move));
+    hook.closeHook();
+    EXPECT_EQ(host.events, (Events{"flush", "close log", "box hHook==NULL", "box closeHook failed"}));
+
+    FakeHookHost later;
+    Hook full{later};
+    later.logExists = true;
+    later.logSizeAtOpen = 1048576 - 40;
+    full.attach(module, later.thread);
+    full.mouse(0, move, 0x100, 300);
+    full.detach();
+    EXPECT_EQ(later.log, "");
+    EXPECT_EQ(later.events, (Events{"close log"}));
 }
 
 TEST(HookLog, WithoutTheFileNothingIsWrittenAndNoBoxShows) {

@@ -30,15 +30,7 @@ protected:
         host.addLibrary("LONGTAP.DLL", {{"openHook", reinterpret_cast<void*>(fakeOpenHook)},
                                         {"closeHook", reinterpret_cast<void*>(fakeCloseHook)}});
     }
-    Launcher::Start recordStarts() {
-        return [this](const std::string& command) {
-            starts.push_back(command);
-            return true;
-        };
-    }
-
     platform::FakeHost host;
-    std::vector<std::string> starts;
 };
 
 TEST(CalibratorCommand, BindsTheSecondFamilyOffThePrimaryMonitor) {
@@ -75,10 +67,11 @@ TEST(CalibratorCommand, BindsTheSecondFamilyOffThePrimaryMonitor) {
 }
 
 TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
+    host.setProgramPath("D:\\Touch Kit\\longtap.exe");
     addHookLibrary();
     host.setMonitors({{0, 0, 1024, 768, true, 1}, {1024, 0, 800, 600, false, 2}});
     host.writeFile("c:\\longtap.ini", "0,0,40960,41472\n");
-    Launcher launcher("", recordStarts());
+    Launcher launcher("");
     launcher.begin();
     ASSERT_TRUE(hookCalls.empty());
 
@@ -93,15 +86,19 @@ TEST_F(LauncherTest, ActsOnTheThreeMessagesWithTheirWParamOnly) {
     launcher.onMessage(1500, 4660, 0);
 
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"openHook", "closeHook"}));
-    EXPECT_EQ(starts, (std::vector<std::string>{"touchcal.exe -i", "touchcal.exe -i -8 -2",
-                                                "touchcal.exe -i -8 -2"}));
-    EXPECT_TRUE(host.runs().empty());
+    EXPECT_EQ(host.loads(), std::vector<std::string>{"D:\\Touch Kit\\longtap.dll"});
+    // The calibrator beside the launcher, in its own folder, whatever the current one.
+    const std::string calibrator = "\"D:\\Touch Kit\\touchcal.exe\" -i";
+    EXPECT_EQ(host.runs(), (std::vector<platform::RunCall>{
+                               {calibrator, platform::showShow, "D:\\Touch Kit"},
+                               {calibrator + " -8 -2", platform::showShow, "D:\\Touch Kit"},
+                               {calibrator + " -8 -2", platform::showShow, "D:\\Touch Kit"}}));
     EXPECT_TRUE(host.beeps().empty());
 }
 
 TEST_F(LauncherTest, ReadsTheControllersAtEachPressAndBeepsForADisplayWithoutOne) {
     host.setMonitors({{0, 0, 1024, 768, true, 1}, {1024, 0, 800, 600, false, 2}});
-    Launcher launcher("", recordStarts());
+    Launcher launcher("");
     launcher.begin();
     struct Case {
         const char* settings;  // nullptr: no file
@@ -110,24 +107,25 @@ TEST_F(LauncherTest, ReadsTheControllersAtEachPressAndBeepsForADisplayWithoutOne
     };
     const Case cases[] = {
         {"5,2,40960,43008\n", 1500, nullptr},
-        {"5,2,40960,41472\n", 1500, "touchcal.exe -i -8 -2"},
-        {"5,2,43520,40960\n", 1500, "touchcal.exe -i -8 -2"},
+        {"5,2,40960,41472\n", 1500, "\"C:\\TOUCH\\touchcal.exe\" -i -8 -2"},
+        {"5,2,43520,40960\n", 1500, "\"C:\\TOUCH\\touchcal.exe\" -i -8 -2"},
         {"5,2\n", 1500, nullptr},
         {nullptr, 1500, nullptr},
-        {nullptr, 20, "touchcal.exe -i"},
+        {nullptr, 20, "\"C:\\TOUCH\\touchcal.exe\" -i"},
     };
     for (const Case& c : cases) {
         host.removeFile("c:\\longtap.ini");
         if (c.settings) host.writeFile("c:\\longtap.ini", c.settings);
-        starts.clear();
         const std::size_t mark = host.mark();
         launcher.onMessage(1324, 4660, c.x);
         const char* label = c.settings ? c.settings : "no file";
         if (c.start) {
-            EXPECT_EQ(starts, std::vector<std::string>{c.start}) << label;
+            EXPECT_EQ(host.runs(mark), (std::vector<platform::RunCall>{
+                                           {c.start, platform::showShow, "C:\\TOUCH"}}))
+                << label;
             EXPECT_TRUE(host.beeps(mark).empty()) << label;
         } else {
-            EXPECT_TRUE(starts.empty()) << label;
+            EXPECT_TRUE(host.runs(mark).empty()) << label;
             EXPECT_EQ(host.beeps(mark), (std::vector<platform::BeepCall>{{500, 100}})) << label;
         }
     }
@@ -150,12 +148,13 @@ TEST_F(LauncherTest, InstallsAtStartWhenTheSettingsHaveADelayOn) {
         hookCalls.clear();
         host.removeFile("c:\\longtap.ini");
         if (c.settings) host.writeFile("c:\\longtap.ini", c.settings);
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         EXPECT_EQ(hookCalls, c.installs ? std::vector<std::string>{"openHook"}
                                         : std::vector<std::string>{})
             << (c.settings ? c.settings : "no file");
     }
+    EXPECT_TRUE(host.runs().empty());
 }
 
 TEST_F(LauncherTest, ASecondLauncherSeesTheFirstByItsWindow) {
@@ -170,7 +169,7 @@ TEST_F(LauncherTest, ASecondLauncherSeesTheFirstByItsWindow) {
 
 TEST_F(LauncherTest, BindsALibraryInstalledAfterItsStartAndFreesItAtTheEnd) {
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(1124, 4660, 0);
         EXPECT_TRUE(hookCalls.empty());
@@ -186,13 +185,13 @@ TEST_F(LauncherTest, BindsALibraryInstalledAfterItsStartAndFreesItAtTheEnd) {
 TEST_F(LauncherTest, RemovesAHookItStillHoldsWhenItEnds) {
     addHookLibrary();
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(1124, 4660, 0);
         launcher.onMessage(1224, 4660, 0);
     }
     {
-        Launcher launcher("", recordStarts());
+        Launcher launcher("");
         launcher.begin();
         launcher.onMessage(1124, 4660, 0);
     }
@@ -202,7 +201,7 @@ TEST_F(LauncherTest, RemovesAHookItStillHoldsWhenItEnds) {
 
 TEST_F(LauncherTest, ALibraryWithoutBothEntriesIsNotKept) {
     host.addLibrary("longtap.dll", {{"openHook", reinterpret_cast<void*>(fakeOpenHook)}});
-    Launcher launcher("", recordStarts());
+    Launcher launcher("");
     launcher.begin();
     launcher.onMessage(1124, 4660, 0);
     EXPECT_TRUE(hookCalls.empty());
@@ -213,12 +212,12 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
     addHookLibrary();
     host.writeFile("c:\\longtap.ini", "0,2,40960,43008\n");
     {
-        Launcher quiet("", recordStarts());
+        Launcher quiet("");
         quiet.begin();
     }
     EXPECT_FALSE(host.fileExists(launcherLog));
     {
-        Launcher launcher("longtap.exe -v", recordStarts());
+        Launcher launcher("longtap.exe -v");
         launcher.begin();
         launcher.onMessage(1324, 4660, 10);
         launcher.onMessage(1324, 4660, -10);

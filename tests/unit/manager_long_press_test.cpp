@@ -179,13 +179,17 @@ TEST_F(LongPress, ApplyWithBothDelaysOffOnlyRemovesTheHook) {
 }
 
 TEST_F(LongPress, ApplyWithoutALauncherStartsOneThenBeepsAndStillWritesTheFiles) {
+    host.setProgramPath("D:\\Touch Kit\\touchman.exe");
     TForm1& w = shown();
     w.CheckBox8->setChecked(true);
     const std::size_t m = host.mark();
     w.Button7->click();
-    // The debug log is open, so the launcher is asked for one of its own.
-    EXPECT_EQ(host.runs(m),
-              (std::vector<platform::RunCall>{{"longtap.exe -v", platform::showHidden}}));
+    // The debug log is open, so the launcher is asked for one of its own. It is the one
+    // beside the manager, not one in the current folder, and gets no elevation.
+    EXPECT_EQ(host.runs(m), (std::vector<platform::RunCall>{
+                                {"\"D:\\Touch Kit\\longtap.exe\" -v", platform::showHidden,
+                                 "D:\\Touch Kit", platform::RunAs::desktopUser}}));
+    EXPECT_NE(log().find(" WinExec.ss=longtap.exe -v \n"), std::string::npos);
     EXPECT_EQ(host.pauses(m).back(), 2000u);
     EXPECT_EQ(host.beeps(m),
               (std::vector<platform::BeepCall>{{3000, 100}, {500, 300}, {800, 300}}));

@@ -125,10 +125,12 @@ TEST_F(Startup, ASettingsFileThatPassesTheAccessTestButWontOpenIsRewritten) {
 }
 
 TEST_F(Startup, FourProbesLoadTheLibraryFourTimes) {
+    host.setProgramPath("D:\\Touch Kit\\touchman.exe");
     plugIn({0xA000, 0xA200});
     host.writeFile("\\touchman.log", "earlier\n");
     EXPECT_EQ(start("touchman.exe"), -1);
-    EXPECT_EQ(host.loads().size(), 4u);
+    // Beside the program, whatever the current folder; the log line keeps the bare name.
+    EXPECT_EQ(host.loads(), std::vector<std::string>(4, "D:\\Touch Kit\\padlink.dll"));
     EXPECT_EQ(padlink->journalLines("SetID"),
               (std::vector<std::string>{"SetID 0 a000 0", "SetID 0 a200 0", "SetID 0 a800 0",
                                         "SetID 0 aa00 0"}));
@@ -140,6 +142,7 @@ TEST_F(Startup, FourProbesLoadTheLibraryFourTimes) {
               0u);
     EXPECT_NE(log.find(", cmd=touchman.exe, show=0, err=0 \n"), std::string::npos);
     EXPECT_NE(log.find(" ofp()=0, pid=a200 \n"), std::string::npos);
+    EXPECT_NE(log.find(" chkusb, LoadLibrary( padlink.dll )=0x10000000 \n"), std::string::npos);
 }
 
 TEST_F(Startup, NoLogFileMeansNoLog) {

@@ -243,22 +243,24 @@ TEST_F(Tools, TheToolsStartWithTheirSlotsFlags) {
         const char* command;
     };
     const Case cases[] = {
-        {0, {0xA000, 0xA200}, &TForm1::Button1Click, "touchcal.exe -i"},
-        {0, {0xA000, 0xA200}, &TForm1::Button10Click, "touchcal.exe -i -8 -2"},
-        {0, {0xA000, 0xA200}, &TForm1::Button9Click, "touchacc.exe -8 -2"},
+        {0, {0xA000, 0xA200}, &TForm1::Button1Click, "\"D:\\Touch Kit\\touchcal.exe\" -i"},
+        {0, {0xA000, 0xA200}, &TForm1::Button10Click, "\"D:\\Touch Kit\\touchcal.exe\" -i -8 -2"},
+        {0, {0xA000, 0xA200}, &TForm1::Button9Click, "\"D:\\Touch Kit\\touchacc.exe\" -8 -2"},
         // The secondary controller alone takes slot 0, still for the second display.
-        {0, {0xA200}, &TForm1::Button1Click, "touchcal.exe -i -8 -2"},
-        {1, {}, &TForm1::Button6Click, "touchacc.exe -d"},
-        {1, {}, &TForm1::Button10Click, "touchcal.exe -i -8 -2 -d"},
+        {0, {0xA200}, &TForm1::Button1Click, "\"D:\\Touch Kit\\touchcal.exe\" -i -8 -2"},
+        {1, {}, &TForm1::Button6Click, "\"D:\\Touch Kit\\touchacc.exe\" -d"},
+        {1, {}, &TForm1::Button10Click, "\"D:\\Touch Kit\\touchcal.exe\" -i -8 -2 -d"},
     };
+    // Each starts from the manager's own folder, whatever the current one.
+    host.setProgramPath("D:\\Touch Kit\\touchman.exe");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         dbg_f = c.dbg;
         TForm1& w = shown(bankOf(c.present));
         const std::size_t m = host.mark();
         (w.*c.handler)();
-        EXPECT_EQ(host.runs(m),
-                  (std::vector<platform::RunCall>{{c.command, platform::showShow}}));
+        EXPECT_EQ(host.runs(m), (std::vector<platform::RunCall>{
+                                    {c.command, platform::showShow, "D:\\Touch Kit"}}));
     }
 }
 
@@ -271,8 +273,8 @@ TEST_F(Tools, WithTheTouchesSwappedTheSecondaryControllerServesTheMainDisplay) {
     w.Button1Click();
     w.Button10Click();
     EXPECT_EQ(host.runs(m), (std::vector<platform::RunCall>{
-                                {"touchcal.exe -i -8", platform::showShow},
-                                {"touchcal.exe -i -2", platform::showShow}}));
+                                {"\"C:\\TOUCH\\touchcal.exe\" -i -8", platform::showShow, "C:\\TOUCH"},
+                                {"\"C:\\TOUCH\\touchcal.exe\" -i -2", platform::showShow, "C:\\TOUCH"}}));
 }
 
 TEST_F(Tools, AToolForASlotWithoutAControllerOnlyBeeps) {
@@ -285,24 +287,32 @@ TEST_F(Tools, AToolForASlotWithoutAControllerOnlyBeeps) {
     EXPECT_NE(log().find(" in Button10Click, pid[1]=0 \n"), std::string::npos);
 }
 
+// The guide is looked for in the current folder, the install script beside the manager:
+// each message names the full path that was looked for.
 TEST_F(Tools, HelpAndInstallNameTheFileTheyCannotFind) {
     host.setCurrentDirectory("C:\\POS");
+    host.setProgramPath("D:\\Touch Kit\\touchman.exe");
     TForm1& w = shown();
+    host.writeFile("C:\\POS\\inst2.bat", "@echo planted");
     const std::size_t m = host.mark();
     w.Button8->click();
     w.Button11Click();
-    EXPECT_EQ(boxTexts(m),
-              (Strings{"Can't find C:\\POS\\mgrguide.txt", "Can't find C:\\POS\\inst2.bat"}));
+    EXPECT_EQ(boxTexts(m), (Strings{"Can't find C:\\POS\\mgrguide.txt",
+                                    "Can't find D:\\Touch Kit\\inst2.bat"}));
     EXPECT_TRUE(host.runs(m).empty());
 
+    // Notepad comes from the Windows folder, never from the current one.
     host.writeFile("mgrguide.txt", "help");
+    host.writeFile("notepad.exe", "planted");
     w.Button8->click();
     EXPECT_EQ(host.runs(m), (std::vector<platform::RunCall>{
-                                {"notepad.exe mgrguide.txt", platform::showShow}}));
+                                {"\"C:\\WINDOWS\\notepad.exe\" mgrguide.txt", platform::showShow}}));
 }
 
 TEST_F(Tools, TheInstallAsksThenWaitsForTheScriptToRemoveItsToken) {
-    host.writeFile("inst2.bat", "@echo off");
+    host.setCurrentDirectory("C:\\POS");
+    host.setProgramPath("D:\\Touch Kit\\touchman.exe");
+    host.writeFile("D:\\Touch Kit\\inst2.bat", "@echo off");
     TForm1& w = shown();
 
     host.answerBoxes({platform::answerNo});
@@ -313,17 +323,19 @@ TEST_F(Tools, TheInstallAsksThenWaitsForTheScriptToRemoveItsToken) {
               "Do you want to install the secondary touch screen driver? \n"
               "If you are not sure, press No.");
     EXPECT_TRUE(host.runs(m).empty());
-    EXPECT_FALSE(host.fileExists("tormalin.tok"));
+    EXPECT_FALSE(host.fileExists("D:\\Touch Kit\\tormalin.tok"));
 
-    // The script ends after 3 s: six waits of 500 ms.
+    // The script ends after 3 s: six waits of 500 ms. It runs in the manager's folder and
+    // removes the token there.
     host.onRun = [&](const std::string&, int) {
-        host.schedule(3000, [&] { host.removeFile("tormalin.tok"); });
+        host.schedule(3000, [&] { host.removeFile("D:\\Touch Kit\\tormalin.tok"); });
         return true;
     };
     m = host.mark();
     w.Button11Click();
-    EXPECT_EQ(host.runs(m),
-              (std::vector<platform::RunCall>{{"inst2.bat", platform::showNormal}}));
+    EXPECT_EQ(host.runs(m), (std::vector<platform::RunCall>{
+                                {"\"D:\\Touch Kit\\inst2.bat\"", platform::showNormal,
+                                 "D:\\Touch Kit"}}));
     EXPECT_EQ(host.pauses(m), std::vector<unsigned>(6, 500));
     EXPECT_TRUE(w.Button11->enabled());
 
@@ -332,7 +344,8 @@ TEST_F(Tools, TheInstallAsksThenWaitsForTheScriptToRemoveItsToken) {
     m = host.mark();
     w.Button11Click();
     EXPECT_EQ(host.pauses(m), std::vector<unsigned>(40, 500));
-    EXPECT_EQ(host.readFile("tormalin.tok"), " --- \n");
+    EXPECT_EQ(host.readFile("D:\\Touch Kit\\tormalin.tok"), " --- \n");
+    EXPECT_FALSE(host.fileExists("C:\\POS\\tormalin.tok"));
     EXPECT_TRUE(w.BitBtn2->enabled());
 }
 

@@ -129,22 +129,27 @@ namespace {
 int openPadlink() { return 0; }
 }  // namespace
 
-TEST(PlatformFakeLibraries, LoadsByNameAndCountsWhatIsStillLoaded) {
+TEST(PlatformFakeLibraries, LoadsByFullPathBesideTheProgramAndCountsWhatIsStillLoaded) {
     FakeHost fake;
     fake.addLibrary("padlink.dll", {{"OpenPadlink", reinterpret_cast<void*>(&openPadlink)}});
-    LibHandle first = fake.loadLibrary("PADLINK.DLL");
-    LibHandle second = fake.loadLibrary("padlink.dll");
+    fake.addLibrary("D:\\LIB\\osassist.dll", {});
+    EXPECT_EQ(fake.loadLibrary("padlink.dll"), 0u);  // no folder is searched
+    LibHandle first = fake.loadLibrary("C:\\TOUCH\\PADLINK.DLL");
+    LibHandle second = fake.loadLibrary("c:\\touch\\padlink.dll");
     ASSERT_NE(first, 0u);
     EXPECT_EQ(first, second);
     EXPECT_EQ(fake.procAddress(first, "OpenPadlink"), reinterpret_cast<void*>(&openPadlink));
     EXPECT_EQ(fake.procAddress(first, "openpadlink"), nullptr);  // entries are case-sensitive
     EXPECT_EQ(fake.procAddress(first, "WriteTP"), nullptr);
-    EXPECT_EQ(fake.loadLibrary("osassist.dll"), 0u);
-    EXPECT_EQ(fake.openLibraries(), 2);
+    EXPECT_EQ(fake.loadLibrary("C:\\TOUCH\\osassist.dll"), 0u);
+    EXPECT_NE(fake.loadLibrary("D:\\LIB\\osassist.dll"), 0u);
+    EXPECT_EQ(fake.openLibraries(), 3);
     fake.freeLibrary(first);
     fake.freeLibrary(second);
-    EXPECT_EQ(fake.openLibraries(), 0);
-    EXPECT_EQ(fake.loads(), (std::vector<std::string>{"PADLINK.DLL", "padlink.dll", "osassist.dll"}));
+    EXPECT_EQ(fake.openLibraries(), 1);
+    EXPECT_EQ(fake.loads(), (std::vector<std::string>{
+                                "padlink.dll", "C:\\TOUCH\\PADLINK.DLL", "c:\\touch\\padlink.dll",
+                                "C:\\TOUCH\\osassist.dll", "D:\\LIB\\osassist.dll"}));
     EXPECT_EQ(fake.frees(), (std::vector<std::string>{"padlink.dll", "padlink.dll"}));
 }
 
@@ -157,7 +162,7 @@ TEST(PlatformFakeWindows, StartedProgramsMayOpenTheWindowsThatGetThePosts) {
         return true;
     };
     std::size_t mark = fake.mark();
-    EXPECT_TRUE(fake.run("longtap.exe -v", showHidden));
+    EXPECT_TRUE(fake.run("longtap.exe -v", showHidden, "C:\\TOUCH", RunAs::desktopUser));
     fake.pause(2000);
     WindowRef launcher = fake.findWindow("TForm1", title);
     ASSERT_NE(launcher, 0u);
@@ -168,12 +173,13 @@ TEST(PlatformFakeWindows, StartedProgramsMayOpenTheWindowsThatGetThePosts) {
     EXPECT_FALSE(fake.postMessage(launcher, 1124, 4660, 0));
     fake.beep(500, 300);
 
-    EXPECT_EQ(fake.runs(mark), (std::vector<RunCall>{{"longtap.exe -v", showHidden}}));
+    EXPECT_EQ(fake.runs(mark), (std::vector<RunCall>{
+                                   {"longtap.exe -v", showHidden, "C:\\TOUCH", RunAs::desktopUser}}));
     EXPECT_EQ(fake.posts(mark), (std::vector<PostCall>{{launcher, 1224, 4660, 0},
                                                        {launcher, 1124, 4660, 0}}));
     EXPECT_EQ(fake.beeps(mark), (std::vector<BeepCall>{{500, 300}}));
     EXPECT_EQ(fake.events(mark),
-              (std::vector<std::string>{"run 'longtap.exe -v' 0 -> started", "pause 2000",
+              (std::vector<std::string>{"run 'longtap.exe -v' 0 in 'C:\\TOUCH' as user -> started", "pause 2000",
                                         "find 'TForm1' '" + title + "' -> 0x1010",
                                         "find '' '" + title + "' -> 0x1010",
                                         "find 'TForm2' '" + title + "' -> 0x0",

@@ -120,7 +120,7 @@ TEST_F(EdgeToolE2E, APadlinkPlantedInTheCurrentFolderIsNotLoaded) {
     writeFile(state, "pid=a000 edge=30\n");
     start("", kit + "\\touchacc.exe");
     EXPECT_EQ(robot::text(form), designCaption + ".??");
-    finishWith("Button1");
+    finishWith("Button2");
     EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

@@ -68,15 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         // A press beyond the 1024-pixel primary monitor: the second display's controller
         // or a beep, never the first panel's.
-        std::vector<std::string> starts;
-        longtap::Launcher launcher("", [&](const std::string& command) {
-            starts.push_back(command);
-            return true;
-        });
+        longtap::Launcher launcher("");
         const std::size_t mark = t.host.mark();
         launcher.onMessage(msgLongPress, hookWParam, 5000);
-        check(starts.empty() ? t.host.beeps(mark).size() == 1
-                             : starts == std::vector<std::string>{"touchcal.exe -i -8 -2"},
+        const std::vector<platform::RunCall> runs = t.host.runs(mark);
+        check(runs.empty() ? t.host.beeps(mark).size() == 1
+                           : runs.size() == 1 &&
+                                 runs[0].commandLine == "\"C:\\TOUCH\\touchcal.exe\" -i -8 -2",
               "the second display's press starts its own controller's calibrator or beeps");
     }
 

@@ -23,7 +23,6 @@ protected:
             GTEST_SKIP() << "needs a display of two monitors (scripts/e2e.sh gives one)";
         }
         ManagerE2E::SetUp();
-        DeleteFileA((workDir + "\\tormalin.tok").c_str());
     }
 };
 
@@ -40,10 +39,18 @@ TEST_F(ManagerMonitorsE2E, BothControllersLearnTheSizesAndTheOtherMonitorsPlace)
 TEST_F(ManagerMonitorsE2E, TheInstallAskedForRunsTheScriptAndTheWaitEndsWhenItsTokenGoes) {
     writeFile(state, "pid=a000\npid=a200\n");
     registerSecondTouch(false);
-    // A real script for Wine's cmd.exe: about three seconds of work, then the token goes.
-    writeFile(workDir + "\\inst2.bat",
+    // A copy of the manager with the script beside it, where it is run and where it deletes
+    // the token: a real script for Wine's cmd.exe, about three seconds of work.
+    const std::string kit = workDir + "\\kit";
+    CreateDirectoryA(kit.c_str(), nullptr);
+    const std::string dist = robot::windowsPath(KIT_DIST_DIR);
+    for (const char* f : {"touchman.exe", "padlink.dll"})
+        ASSERT_TRUE(CopyFileA((dist + "\\" + f).c_str(), (kit + "\\" + f).c_str(), FALSE)) << f;
+    const std::string token = kit + "\\tormalin.tok";
+    DeleteFileA(token.c_str());
+    writeFile(kit + "\\inst2.bat",
               "@echo off\r\nping -n 4 127.0.0.1 >nul\r\ndel tormalin.tok\r\n");
-    launch();
+    ProgramTest::launch(kit + "\\touchman.exe", "");
     const HWND question = robot::findWindow("#32770", title, startTimeoutMs, program->id());
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(robot::painted(question));
@@ -53,7 +60,6 @@ TEST_F(ManagerMonitorsE2E, TheInstallAskedForRunsTheScriptAndTheWaitEndsWhenItsT
               "Do you want to install the secondary touch screen driver? \n"
               "If you are not sure, press No.");
     const auto yes = Clock::now();
-    const std::string token = workDir + "\\tormalin.tok";
     ASSERT_TRUE(robot::waitUntil(
         [&] { return GetFileAttributesA(token.c_str()) == INVALID_FILE_ATTRIBUTES; }, 20000));
     const auto gone = Clock::now();

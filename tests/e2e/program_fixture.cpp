@@ -78,6 +78,8 @@ HWND ProgramTest::control(const std::string& name) {
 
 void ProgramTest::finishWith(const std::string& button) {
     robot::click(control(button));
-    ASSERT_TRUE(program->waitExit());
+    // A program that stays often does so behind a box of its own: say what it says.
+    ASSERT_TRUE(program->waitExit())
+        << "a box of the program says: \"" << robot::dismissBox("", 0, program->id()) << "\"";
     EXPECT_EQ(program->exitCode(), 0u);
 }

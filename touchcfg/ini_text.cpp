@@ -47,11 +47,15 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 }  // namespace
 
-IniText readIni(std::string_view text) {
+std::string_view withoutByteOrderMark(std::string_view text) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom)
         text.remove_prefix(bom.size());
+    return text;
+}
 
+IniText readIni(std::string_view text) {
+    text = withoutByteOrderMark(text);
     IniText ini;
     const std::vector<std::string_view> lines = splitLines(text);
     ini.lineCount = static_cast<int>(lines.size());

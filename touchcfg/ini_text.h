@@ -32,6 +32,9 @@ struct IniText {
     int lineCount = 0;
 };
 
+// The text without the UTF-8 byte order mark that an editor may have put before it.
+std::string_view withoutByteOrderMark(std::string_view text);
+
 // Reads the text; a UTF-8 byte order mark is skipped, and lines may end in CR LF or LF.
 // A line outside any section, without "=", with an empty key or a broken section name, a
 // section given twice and a key given twice in one section are problems; the first of two

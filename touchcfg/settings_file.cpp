@@ -194,7 +194,9 @@ ParsedFile parseSettings(std::string_view text) {
     return parsed;
 }
 
+// Lines counted as readIni counts them, so that the problem names a line of the file.
 std::optional<Problem> cutShort(std::string_view text) {
+    text = withoutByteOrderMark(text);
     int lines = 0;
     std::string_view last;
     while (!text.empty()) {

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const sim::Reply& version = replyOf["D1_rfwver"];
     std::string suffix = ".00";
     if (version[0] == ' ' && version[1] == 'D')
-        suffix = {'.', static_cast<char>(version[10] + '0'), static_cast<char>(version[11] + '0')};
+        suffix = "." + t.host.ansiToUtf8({static_cast<char>(version[10] + '0'),
+                                          static_cast<char>(version[11] + '0')});
     check(main->caption() == touchcal::designCaption + suffix, "the caption ends in the version");
 
     check(main->Button1->click(), "Start takes the click");

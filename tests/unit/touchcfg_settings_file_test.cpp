@@ -289,6 +289,16 @@ TEST(TouchcfgSettingsFile, AFileWithoutSectionsIsAProblem) {
     }
 }
 
+// The line a cut-short file is named at is one of the file's, counted as the reader counts
+// them: a byte order mark before the text is no line of its own.
+TEST(TouchcfgSettingsFile, ACutShortFileIsNamedAtItsLastLine) {
+    const char* const mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(cutShort(mark)->line, 0);
+    EXPECT_EQ(cutShort(std::string(mark) + "[first]\r\nenable = 1\r\n")->line, 2);
+    EXPECT_EQ(cutShort("[first]\r\nenable = 1")->line, 2);
+    EXPECT_FALSE(cutShort(std::string(mark) + "[first]\r\n; end of settings\r\n"));
+}
+
 }  // namespace
 
 }  // namespace touchcfg

@@ -18,6 +18,7 @@
 #include "common/program_folder.h"
 #include "common/version_digits.h"
 #include "platform/host.h"
+#include "platform/start_trace.h"
 
 namespace touchcal {
 
@@ -38,6 +39,7 @@ const ui::Font bigFont{"MS Sans Serif", 20};
 TForm1::TForm1() : ui::Form("TForm1", touchcal::designPixelsPerInch) {
     platform::Host& h = platform::host();
     layOut();
+    startMark("controls");
     logf(" in ::Form1 at %lu \n", static_cast<unsigned long>(h.tickCount()));
     if (const std::optional<std::string> text = captionLine(captionFile))
         setCaption(*text);

@@ -9,6 +9,7 @@
 #include "common/flags.h"
 #include "common/program_entry.h"
 #include "platform/host.h"
+#include "platform/start_trace.h"
 
 namespace touchcal {
 
@@ -31,6 +32,7 @@ void readFlags(const char* commandLine) {
 }
 
 int touchcalMain(const EntryArgs& args, ui::Mode mode) {
+    startMark("entry");
     platform::Host& h = platform::host();
     // The installer and the launcher start the calibrator often; one run at a time.
     if (const platform::WindowRef running = h.findWindow("TApplication", appTitle)) {

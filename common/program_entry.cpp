@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/start_trace.h"
 #include "ui/exception.h"
 
 namespace {
@@ -21,6 +22,7 @@ int runProgram(ui::Mode mode, const char* title, const char* unknownText,
     try {
         app.emplace(mode);
         app->setTitle(title);
+        startMark("framework");
         body(*app);
     } catch (const ui::Exception& e) {
         showError(app, title, e);

@@ -4,6 +4,7 @@
 #include "common/caption_file.h"
 #include "common/program_entry.h"
 #include "edgetool/flags.h"
+#include "platform/start_trace.h"
 
 namespace touchacc {
 
@@ -24,6 +25,7 @@ const ui::Font defaultButtonFont{"MS Sans Serif", 17};
 
 TForm1::TForm1() : ui::Form("TForm1") {
     layOut();
+    startMark("controls");
     setDefaults();
     m_pl.dbg = dbg_f != 0;
     if (const std::optional<std::string> text = captionLine(captionFile))

@@ -5,6 +5,7 @@
 #include "common/program_entry.h"
 #include "edgetool/edge_form.h"
 #include "edgetool/flags.h"
+#include "platform/start_trace.h"
 
 namespace touchacc {
 
@@ -19,6 +20,7 @@ void readFlags(const char* commandLine) {
 }
 
 int touchaccMain(const EntryArgs& args, ui::Mode mode) {
+    startMark("entry");
     openLog(logPath, "a+");
     logHeader("950116,101.8.3");
     logf(" hi=%p, hip=%p, num=%d, cp=%s \n", args.instance, args.prevInstance, args.show,

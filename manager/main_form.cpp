@@ -14,6 +14,7 @@
 #include "manager/flags.h"
 #include "manager/startup.h"
 #include "platform/host.h"
+#include "platform/start_trace.h"
 
 namespace touchman {
 
@@ -46,6 +47,7 @@ void logSystem() {
 
 TForm1::TForm1(TForm2* splash) : ui::Form("TForm1"), m_splash(splash) {
     designWindow();
+    startMark("controls");
     m_link.dbg = dbg_f != 0;
     nodrv2_f = 0;
     logSystem();

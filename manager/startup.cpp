@@ -9,6 +9,7 @@
 #include "common/program_folder.h"
 #include "manager/flags.h"
 #include "platform/host.h"
+#include "platform/start_trace.h"
 
 namespace touchman {
 
@@ -86,6 +87,7 @@ int settingsFileTest(platform::FileReplace& defaultLine) {
 }
 
 int startManager(const EntryArgs& args) {
+    startMark("entry");
     platform::Host& h = platform::host();
     dbg_f = hasFlag(args.commandLine, "-d");
     date_f = hasFlag(args.commandLine, "-f");

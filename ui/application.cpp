@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "platform/start_trace.h"
+
 #include "ui/exception.h"
 #include "platform/host.h"
 #ifdef _WIN32
@@ -40,6 +42,7 @@ void Application::setTitle(const std::string& title) {
 }
 
 void Application::run() {
+    startMark("run");
     if (m_showMainForm && m_mainForm && !m_terminated) m_mainForm->show();
     if (!m_terminated) m_backend->run(*this);
     destroyForms();

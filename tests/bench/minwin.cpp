@@ -1,6 +1,9 @@
 // minwin: the smallest window program, a yardstick for the kit's start-up times. Its one
-// visible window, class "MinWin", closes with WM_CLOSE.
+// visible window, class "MinWin", closes with WM_CLOSE. It marks its start as the kit's
+// programs do.
 #include <windows.h>
+
+#include "platform/start_trace.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ LRESULT CALLBACK minProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+    startMark("entry");
     WNDCLASSA wc{};
     wc.lpfnWndProc = minProc;
     wc.hInstance = instance;
@@ -24,10 +28,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     RegisterClassA(&wc);
     HWND window = CreateWindowA("MinWin", "minwin", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, 400, 300, nullptr, nullptr, instance, nullptr);
+    startMark("run");
     ShowWindow(window, show);
     UpdateWindow(window);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    bool idle = false;
+    while (true) {
+        if (!idle && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            idle = true;
+            startMark("idle");
+        }
+        if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
+            break;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

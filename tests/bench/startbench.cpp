@@ -1,18 +1,27 @@
 // startbench DIST BIN RUNS: times the kit's window programs under Wine against the
-// virtual controller and prints one line per figure, "name value-in-ms":
-// - "minwin.start": a minimal window program's start, until its window is visible;
+// virtual controller and prints one line per figure, "name value" (ms, memory in KiB):
 // - "<program>.start" and "<program>.waits": until the main window is visible, and the
 //   waits of the protocol in that time, counted from the controller's journal;
+// - "<program>.<phase>": the start's phases from the program's own marks (KIT_START_TRACE):
+//   process (until its entry), framework (the entry's checks and the framework),
+//   controls (the main window and its controls; the manager's splash too), reads (the rest
+//   of the main window's construction: files, registry, the controller, its waits
+//   included), paint (shown and painted until nothing waits);
+// - "<program>.painted": until the first idle moment after the paint;
+// - "<program>.peak": the peak working set at the idle window;
 // - "touchman.apply" and "touchman.apply.waits": Apply with two controllers and the
 //   launcher already running.
-// Each figure is the median of RUNS runs.
+// "minwin" is a minimal window program, the yardstick. Each figure is the median of RUNS
+// runs.
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,7 +36,7 @@ constexpr int commandWaitMs = 800;
 constexpr int launcherWaitMs = 300;  // after the close message to the launcher
 constexpr int startTimeoutMs = 60000;
 
-std::string dist, bin, work;
+std::string dist, bin, work, trace;
 
 std::vector<std::string> journalLines(const std::string& prefix) {
     std::ifstream in(work + "\\padlink.sim.journal", std::ios::binary);
@@ -66,19 +75,62 @@ LARGE_INTEGER now() {
     return t;
 }
 
+// The marks' clock: microseconds of the monotonic clock, which reads the same counter.
+double microsecondsNow() {
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return 1e6 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+std::map<std::string, double> readMarks() {
+    std::map<std::string, double> marks;
+    std::ifstream in(trace);
+    std::string name;
+    for (double us; in >> name >> us;)
+        marks.emplace(name, us);  // the first of each name
+    return marks;
+}
+
+const char* const phaseNames[] = {"process", "framework", "controls", "reads", "paint"};
+// Each phase ends at its mark; the process starts when it is created.
+const char* const phaseEnds[] = {"entry", "framework", "controls", "run", "idle"};
+
 struct Started {
     std::unique_ptr<robot::Program> program;
     HWND window = nullptr;
-    double ms = -1;  // until the window was visible
+    double ms = -1;       // until the window was visible
+    double painted = -1;  // until the first idle moment
+    std::map<std::string, double> phases;
+    double peakKiB = -1;
 };
 
 Started timedStart(const std::string& exe, const char* windowClass) {
     Started s;
+    DeleteFileA(trace.c_str());
+    const double spawnUs = microsecondsNow();
     const LARGE_INTEGER t0 = now();
     s.program = std::make_unique<robot::Program>("\"" + exe + "\"", work);
     s.window = s.program->window(windowClass, "", startTimeoutMs);
-    if (s.window)
-        s.ms = ms(t0, now());
+    if (!s.window)
+        return s;
+    s.ms = ms(t0, now());
+    std::map<std::string, double> marks;
+    robot::waitUntil([&] { return (marks = readMarks()).count("idle") != 0; }, startTimeoutMs);
+    double from = spawnUs;
+    for (std::size_t i = 0; i < std::size(phaseNames); ++i) {
+        auto it = marks.find(phaseEnds[i]);
+        if (it == marks.end())
+            continue;  // the minimal window has no framework and no controls
+        s.phases[phaseNames[i]] = (it->second - from) / 1000.0;
+        from = it->second;
+    }
+    if (marks.count("idle"))
+        s.painted = (marks["idle"] - spawnUs) / 1000.0;
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof pmc;
+    if (GetProcessMemoryInfo(s.program->handle(), &pmc, sizeof pmc))
+        s.peakKiB = static_cast<double>(pmc.PeakWorkingSetSize) / 1024.0;
     return s;
 }
 
@@ -103,7 +155,16 @@ void endLauncher() {
 }
 
 struct Figures {
-    std::vector<double> start, waits, apply, applyWaits;
+    std::vector<double> start, waits, apply, applyWaits, painted, peak;
+    std::map<std::string, std::vector<double>> phases;
+
+    void add(const Started& s) {
+        start.push_back(s.ms);
+        painted.push_back(s.painted);
+        peak.push_back(s.peakKiB);
+        for (const auto& [name, value] : s.phases)
+            phases[name].push_back(value);
+    }
 };
 
 double median(std::vector<double> v) {
@@ -113,16 +174,26 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void print(const char* name, double value) { std::printf("%s %.0f\n", name, value); }
+void print(const std::string& name, double value) {
+    std::printf("%s %.0f\n", name.c_str(), value);
+}
+
+void printStart(const std::string& program, const Figures& f) {
+    print(program + ".start", median(f.start));
+    print(program + ".painted", median(f.painted));
+    print(program + ".peak", median(f.peak));
+    for (const auto& [phase, values] : f.phases)
+        print(program + "." + phase, median(values));
+}
 
 void benchMinimal(int runs) {
     Figures f;
     for (int i = 0; i < runs; ++i) {
         Started s = timedStart(bin + "\\minwin.exe", "MinWin");
-        f.start.push_back(s.ms);
+        f.add(s);
         close(s);
     }
-    print("minwin.start", median(f.start));
+    printStart("minwin", f);
 }
 
 // A program that shows its window after reading the controller; `waitPerCommand` is what
@@ -132,12 +203,12 @@ void benchTool(const char* name, const std::string& state, int waitPerCommand, i
     for (int i = 0; i < runs; ++i) {
         fresh(state);
         Started s = timedStart(dist + "\\" + name + ".exe", "TForm1");
-        f.start.push_back(s.ms);
+        f.add(s);
         f.waits.push_back(answeredCommands() * waitPerCommand);
         close(s);
     }
-    print((std::string(name) + ".start").c_str(), median(f.start));
-    print((std::string(name) + ".waits").c_str(), median(f.waits));
+    printStart(name, f);
+    print(std::string(name) + ".waits", median(f.waits));
 }
 
 void benchManager(int runs) {
@@ -145,7 +216,7 @@ void benchManager(int runs) {
     for (int i = 0; i < runs; ++i) {
         fresh("pid=a000 version=3,9,5\npid=a200 version=4,0,1\n");
         Started s = timedStart(dist + "\\touchman.exe", "TForm1");
-        f.start.push_back(s.ms);
+        f.add(s);
         f.waits.push_back(answeredCommands() * commandWaitMs);
         if (!s.window)
             continue;
@@ -168,7 +239,7 @@ void benchManager(int runs) {
         close(s);
         endLauncher();
     }
-    print("touchman.start", median(f.start));
+    printStart("touchman", f);
     print("touchman.waits", median(f.waits));
     print("touchman.apply", median(f.apply));
     print("touchman.apply.waits", median(f.applyWaits));
@@ -189,6 +260,8 @@ int main(int argc, char** argv) {
     work = std::string(temp) + "startbench";
     CreateDirectoryA(work.c_str(), nullptr);
     SetEnvironmentVariableA("PADLINK_SIM", (work + "\\padlink.sim").c_str());
+    trace = work + "\\start.trace";
+    SetEnvironmentVariableA("KIT_START_TRACE", trace.c_str());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     benchMinimal(runs);

@@ -2,6 +2,7 @@
 // measures the model asks for.
 #include <map>
 
+#include "platform/start_trace.h"
 #include "ui/application.h"
 #include "ui/exception.h"
 #include "ui/timer.h"
@@ -126,7 +127,16 @@ public:
 
     void run(Application& app) override {
         MSG m;
-        while (!app.terminated() && GetMessageW(&m, nullptr, 0, 0) > 0) dispatch(m);
+        // The first time nothing waits, not even a paint, the start is over.
+        bool idle = false;
+        while (!app.terminated()) {
+            if (!idle && !PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE)) {
+                idle = true;
+                startMark("idle");
+            }
+            if (GetMessageW(&m, nullptr, 0, 0) <= 0) break;
+            dispatch(m);
+        }
     }
 
     void processMessages(Application&) override {

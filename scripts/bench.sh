@@ -84,9 +84,10 @@ done
 echo "== Apply, two controllers, ms"
 for arch in "${arches[@]}"; do
   a=$(f "$arch" touchman.apply) w=$(f "$arch" touchman.apply.waits)
-  awk -v arch="$arch" -v a="$a" -v w="$w" 'BEGIN {
-    if (a == "-" || w == "-") { printf "  %-6s no figure\n", arch; exit }
-    printf "  %-6s %d against %d of mandated waits (+%.1f%%)\n", arch, a, w, 100 * (a - w) / w }'
+  awk -v arch="$arch" -v a="$a" -v w="$w" -v t="$(f "$arch" touchman.apply.timeouts)" 'BEGIN {
+    if (a == "-" || w == "-" || a < 0) printf "  %-6s no figure", arch
+    else printf "  %-6s %d against %d of mandated waits (+%.1f%%)", arch, a, w, 100 * (a - w) / w
+    printf "; runs whose Apply did not end within 60 s: %s\n", t }'
 done
 
 echo "== files, bytes"

@@ -213,6 +213,7 @@ void benchTool(const char* name, const std::string& state, int waitPerCommand, i
 
 void benchManager(int runs) {
     Figures f;
+    int timeouts = 0;  // Applies that did not end within the deadline, left out
     for (int i = 0; i < runs; ++i) {
         fresh("pid=a000 version=3,9,5\npid=a200 version=4,0,1\n");
         Started s = timedStart(dist + "\\touchman.exe", "TForm1");
@@ -227,9 +228,15 @@ void benchManager(int runs) {
             const std::size_t before = journalLines("WriteTP ").size();
             const LARGE_INTEGER t0 = now();
             robot::click(apply);
-            robot::waitUntil([&] { return journalLines("WriteTP ").size() >= before + 12; },
-                             startTimeoutMs);
-            robot::waitUntil([&] { return robot::enabled(apply); }, startTimeoutMs);
+            const bool done =
+                robot::waitUntil(
+                    [&] { return journalLines("WriteTP ").size() >= before + 12; },
+                    startTimeoutMs) &&
+                robot::waitUntil([&] { return robot::enabled(apply); }, startTimeoutMs);
+            if (!done) {
+                ++timeouts;
+                break;
+            }
             if (round == 1) {
                 f.apply.push_back(ms(t0, now()));
                 // Each controller's six commands: a wait after all but the last.
@@ -243,6 +250,7 @@ void benchManager(int runs) {
     print("touchman.waits", median(f.waits));
     print("touchman.apply", median(f.apply));
     print("touchman.apply.waits", median(f.applyWaits));
+    print("touchman.apply.timeouts", timeouts);
 }
 
 }  // namespace

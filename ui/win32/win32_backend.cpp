@@ -81,7 +81,7 @@ public:
         }
         Form* form = control.form();
         auto* formPeer = form ? dynamic_cast<FormPeer*>(form->peer()) : nullptr;
-        if (formPeer) control.setPeer(std::make_unique<ControlPeer>(control, *formPeer));
+        if (formPeer) formPeer->adopt(control);
     }
 
     Size textSize(const Font& font, const std::string& text) override {

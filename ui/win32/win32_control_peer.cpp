@@ -78,26 +78,52 @@ ControlPeer::~ControlPeer() {
     DestroyWindow(m_hwnd);
 }
 
+// Under Wine each call that changes a window is a round trip to the server, and a window
+// has many controls: what the fresh window can be given at its creation (style, text,
+// visibility, the disabled state) goes into CreateWindowExW, and only what cannot is synced
+// after it.
 void ControlPeer::create() {
     WindowKind k = windowKind(m_control);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style;
-    if (m_control.kind() == Kind::Label) style |= labelStyle(static_cast<Label&>(m_control));
+    std::wstring text;
+    switch (m_control.kind()) {
+    case Kind::Label: style |= labelStyle(static_cast<Label&>(m_control)); break;
+    case Kind::Edit: {
+        auto& edit = static_cast<Edit&>(m_control);
+        if (edit.readOnly()) style |= ES_READONLY;
+        text = wide(edit.text());
+        break;
+    }
+    case Kind::UpDown:
+    case Kind::PageControl: break;
+    default: text = wide(m_control.caption()); break;
+    }
+    if (m_control.showingOnForm()) style |= WS_VISIBLE;
+    if (!enabledWithin(m_control)) style |= WS_DISABLED;
     POINT at = origin(m_control);
-    m_hwnd = CreateWindowExW(k.exStyle, k.cls, nullptr, style, at.x, at.y, m_control.width(),
-                             m_control.height(), m_form.hwnd(),
+    // What the window reports while it is made reaches no peer: its control has none yet.
+    m_hwnd = CreateWindowExW(k.exStyle, k.cls, text.empty() ? nullptr : text.c_str(), style,
+                             at.x, at.y, m_control.width(), m_control.height(), m_form.hwnd(),
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_id)),
                              GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_nameAtom = GlobalAddAtomW(wide(m_control.name()).c_str());
     SetPropW(m_hwnd, nameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(m_nameAtom)));
     // Later controls lie above earlier ones, so a container's children show over it.
     SetWindowPos(m_hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    syncFont();
-    syncCaption();
-    syncStyle();
-    syncState();
-    syncEnabled();
-    syncVisible();
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle(m_control.font())), FALSE);
+    switch (m_control.kind()) {
+    case Kind::TabSheet:
+        if (auto* pages = static_cast<ControlPeer*>(m_control.parent()->peer())) pages->syncTabs();
+        break;
+    case Kind::CheckBox:
+    case Kind::RadioButton: syncState(); break;
+    case Kind::UpDown: syncStyle(); break;  // the range and the position
+    case Kind::PageControl:
+        syncStyle();
+        syncTabs();
+        break;
+    default: break;
+    }
 }
 
 void ControlPeer::changed(Change what) {

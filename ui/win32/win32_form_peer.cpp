@@ -9,8 +9,15 @@ namespace ui {
 namespace win32 {
 
 namespace {
-const wchar_t formProp[] = L"KitForm";
+
+// The process's forms by window. Looked up for every message a form gets: a window property
+// would cost a round trip to the server each time under Wine, a map costs none.
+std::map<HWND, FormPeer*>& formsByWindow() {
+    static std::map<HWND, FormPeer*> forms;
+    return forms;
 }
+
+}  // namespace
 
 FormPeer::FormPeer(Form& form) : m_form(form) {
     std::wstring cls = wide(form.typeName());
@@ -29,17 +36,34 @@ FormPeer::FormPeer(Form& form) : m_form(form) {
     m_hwnd = CreateWindowExW(formExStyle(form), cls.c_str(), wide(form.caption()).c_str(),
                              formStyle(form), form.left(), form.top(), form.width(),
                              form.height(), appWindow(), nullptr, inst, nullptr);
-    SetPropW(m_hwnd, formProp, this);
+    formsByWindow()[m_hwnd] = this;
 }
 
 FormPeer::~FormPeer() {
-    RemovePropW(m_hwnd, formProp);
     DestroyWindow(m_hwnd);
+    formsByWindow().erase(m_hwnd);
 }
 
 FormPeer* FormPeer::of(HWND hwnd) {
-    HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
-    return root ? static_cast<FormPeer*>(GetPropW(root, formProp)) : nullptr;
+    const auto& forms = formsByWindow();
+    for (HWND h = hwnd; h; h = (GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr) {
+        auto it = forms.find(h);
+        if (it != forms.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void FormPeer::adopt(Control& control) {
+    if (m_shown)
+        control.setPeer(std::make_unique<ControlPeer>(control, *this));
+    else
+        m_unborn.push_back(&control);
+}
+
+void FormPeer::createWindows() {
+    m_shown = true;
+    for (Control* c : m_unborn) c->setPeer(std::make_unique<ControlPeer>(*c, *this));
+    m_unborn.clear();
 }
 
 int FormPeer::enrol(Control& control) {
@@ -63,7 +87,10 @@ void FormPeer::changed(Change what) {
         break;
     case Change::Caption: SetWindowTextW(m_hwnd, wide(m_form.caption()).c_str()); break;
     case Change::Enabled: EnableWindow(m_hwnd, m_form.enabled()); break;
-    case Change::Visible: ShowWindow(m_hwnd, m_form.visible() ? SW_SHOW : SW_HIDE); break;
+    case Change::Visible:
+        if (m_form.visible() && !m_shown) createWindows();
+        ShowWindow(m_hwnd, m_form.visible() ? SW_SHOW : SW_HIDE);
+        break;
     case Change::Color: InvalidateRect(m_hwnd, nullptr, TRUE); break;
     case Change::Style: {
         DWORD keep = static_cast<DWORD>(GetWindowLongPtrW(m_hwnd, GWL_STYLE)) & (WS_VISIBLE | WS_DISABLED);
@@ -92,8 +119,9 @@ LRESULT CALLBACK FormPeer::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == markMessage()) return mark(wp);
     if (msg == fontHeightQuery()) return fontHeight(reinterpret_cast<HWND>(wp));
     if (msg == textWidthQuery()) return textWidth(reinterpret_cast<HWND>(wp));
-    auto* self = static_cast<FormPeer*>(GetPropW(hwnd, formProp));
-    return self ? self->handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+    const auto& forms = formsByWindow();
+    auto it = forms.find(hwnd);
+    return it != forms.end() ? it->second->handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT FormPeer::handle(UINT msg, WPARAM wp, LPARAM lp) {
@@ -135,9 +163,9 @@ LRESULT FormPeer::command(WPARAM wp, LPARAM lp) {
         postAction(m_hwnd, msgClick, static_cast<WPARAM>(id), 0);
         break;
     case EN_CHANGE: {
-        // The peer, not the control: an edit reports its first text while it is created.
-        auto* peer = reinterpret_cast<ControlPeer*>(
-            GetWindowLongPtrW(reinterpret_cast<HWND>(lp), GWLP_USERDATA));
+        // The peer, not the control: an edit reports its first text while it is created,
+        // before its control has a peer.
+        auto* peer = static_cast<ControlPeer*>(c->peer());
         if (c->kind() == Kind::Edit && peer && !peer->writing()) {
             postAction(m_hwnd, msgText, static_cast<WPARAM>(id), 0);
         }

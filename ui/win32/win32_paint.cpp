@@ -14,8 +14,8 @@ const wchar_t panelClass[] = L"KitPanel";
 namespace {
 
 Control* controlOf(HWND hwnd) {
-    auto* peer = reinterpret_cast<ControlPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return peer ? &peer->control() : nullptr;
+    FormPeer* form = FormPeer::of(hwnd);
+    return form ? form->control(GetDlgCtrlID(hwnd)) : nullptr;
 }
 
 void paintImage(HWND hwnd, HDC dc, const Image& image) {

@@ -3,6 +3,7 @@
 // child of its form's window, placed in form coordinates; containers (group boxes, panels,
 // pages) are windows below their children, and the model decides what each one shows.
 #include <map>
+#include <vector>
 
 #include "ui/win32/win32.h"
 
@@ -53,6 +54,11 @@ public:
 
     HWND hwnd() const { return m_hwnd; }
     Form& form() { return m_form; }
+    // Gives a new control of this form its window: at once on a form that was shown, else
+    // when the form is first shown, in the order of creation, with the state the model has
+    // by then. A form's design sets many things on each control; under Wine each of them is
+    // a round trip to the server while a window exists, and none while it does not.
+    void adopt(Control& control);
     int enrol(Control& control);
     void forget(int id);
     Control* control(int id) const;
@@ -67,8 +73,12 @@ private:
     LRESULT controlColor(HDC dc, HWND child, UINT msg, WPARAM wp, LPARAM lp);
     void takeAction(UINT msg, WPARAM id, LPARAM arg);
 
+    void createWindows();
+
     Form& m_form;
     HWND m_hwnd = nullptr;
+    bool m_shown = false;
+    std::vector<Control*> m_unborn;  // controls whose windows wait for the first show
     std::map<int, Control*> m_controls;
     int m_nextId = 100;
 };

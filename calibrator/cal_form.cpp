@@ -43,9 +43,12 @@ TForm1::TForm1() : ui::Form("TForm1", touchcal::designPixelsPerInch) {
     logf(" in ::Form1 at %lu \n", static_cast<unsigned long>(h.tickCount()));
     if (const std::optional<std::string> text = captionLine(captionFile))
         setCaption(*text);
-    const std::string stamp = dateStamp("touchcal.exe");
-    if (date_f && !stamp.empty())
-        setCaption(caption() + "." + stamp);
+    // The program file's time is looked up only for the caption that shows it.
+    if (date_f) {
+        const std::string stamp = dateStamp("touchcal.exe");
+        if (!stamp.empty())
+            setCaption(caption() + "." + stamp);
+    }
     if (!bindController())
         return;
 

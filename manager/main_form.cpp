@@ -51,9 +51,12 @@ TForm1::TForm1(TForm2* splash) : ui::Form("TForm1"), m_splash(splash) {
     m_link.dbg = dbg_f != 0;
     nodrv2_f = 0;
     logSystem();
-    const std::string stamp = dateStamp("touchman.exe");
-    if (date_f && !stamp.empty())
-        setCaption(caption() + "." + stamp);
+    // The program file's time is looked up only for the caption that shows it.
+    if (date_f) {
+        const std::string stamp = dateStamp("touchman.exe");
+        if (!stamp.empty())
+            setCaption(caption() + "." + stamp);
+    }
     loadDelays();
     checkCursor();
     loadCaption(*this, "touchman.ini");

@@ -87,7 +87,10 @@ void ControlPeer::create() {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style;
     std::wstring text;
     switch (m_control.kind()) {
-    case Kind::Label: style |= labelStyle(static_cast<Label&>(m_control)); break;
+    case Kind::Label:
+        style |= labelStyle(static_cast<Label&>(m_control));
+        text = wide(m_control.caption());
+        break;
     case Kind::Edit: {
         auto& edit = static_cast<Edit&>(m_control);
         if (edit.readOnly()) style |= ES_READONLY;

@@ -1,7 +1,8 @@
 #pragma once
-// Start-up marks for the benchmark (tests/bench/startbench.cpp): when the environment
-// variable KIT_START_TRACE names a file, each mark appends one line "name microseconds" to
-// it, on the monotonic clock that every process of the machine shares. Without the variable
-// a mark does nothing.
+// Start-up marks for the benchmark (tests/bench/startbench.cpp): when a file named
+// "starttrace.log" exists beside the running program, each mark appends one line
+// "name microseconds" to it, on the monotonic clock that every process of the machine shares.
+// Only whoever may write to the program's folder can ask for marks, so an elevated program
+// never writes where a less privileged one pointed it. Without the file a mark does nothing.
 
 void startMark(const char* name);

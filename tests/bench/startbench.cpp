@@ -2,7 +2,7 @@
 // virtual controller and prints one line per figure, "name value" (ms, memory in KiB):
 // - "<program>.start" and "<program>.waits": until the main window is visible, and the
 //   waits of the protocol in that time, counted from the controller's journal;
-// - "<program>.<phase>": the start's phases from the program's own marks (KIT_START_TRACE):
+// - "<program>.<phase>": the start's phases from the program's own marks (starttrace.log):
 //   process (until its entry), framework (the entry's checks and the framework),
 //   controls (the main window and its controls; the manager's splash too), reads (the rest
 //   of the main window's construction: files, registry, the controller, its waits
@@ -107,7 +107,10 @@ struct Started {
 
 Started timedStart(const std::string& exe, const char* windowClass) {
     Started s;
-    DeleteFileA(trace.c_str());
+    // The program marks its phases only into this file, beside it, when the file exists.
+    trace = exe.substr(0, exe.find_last_of('\\') + 1) + "starttrace.log";
+    CloseHandle(CreateFileA(trace.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, CREATE_ALWAYS, 0, nullptr));
     const double spawnUs = microsecondsNow();
     const LARGE_INTEGER t0 = now();
     s.program = std::make_unique<robot::Program>("\"" + exe + "\"", work);
@@ -268,8 +271,6 @@ int main(int argc, char** argv) {
     work = std::string(temp) + "startbench";
     CreateDirectoryA(work.c_str(), nullptr);
     SetEnvironmentVariableA("PADLINK_SIM", (work + "\\padlink.sim").c_str());
-    trace = work + "\\start.trace";
-    SetEnvironmentVariableA("KIT_START_TRACE", trace.c_str());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     benchMinimal(runs);
@@ -277,5 +278,8 @@ int main(int argc, char** argv) {
     benchTool("touchacc", "pid=a000\n", 2 * commandWaitMs, runs);
     benchTool("touchcal", "pid=a000\n", commandWaitMs, runs);
     benchManager(runs);
+    // dist/ is what ships: no trace file stays in it.
+    for (const std::string& folder : {dist, bin})
+        DeleteFileA((folder + "\\starttrace.log").c_str());
     return 0;
 }

@@ -273,7 +273,8 @@ TEST_F(TouchcfgE2E, AnExportCutShortIsRefusedAndNothingIsSent) {
 TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
     writeFile(state, "pid=a000 version=3,9,5\n");
     setArrow("C:\\my.cur");
-    writeFile(workDir + "\\a.ini", "[first]\r\n[terminal]\r\ncursor = hidden\r\n; end of settings\r\n");
+    writeFile(workDir + "\\a.ini",
+              "[first]\r\n[terminal]\r\ncursor = hidden\r\n; end of settings\r\n");
     ASSERT_EQ(run("import a.ini"), 0u) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(out.substr(out.rfind("\r\n", out.size() - 3) + 2),

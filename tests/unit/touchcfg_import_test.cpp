@@ -482,8 +482,9 @@ TEST_F(TouchcfgImport, TheDesktopUsersImportKeepsAnExistingRecordInStep) {
 
     host.failReplaces(platform::FileReplace::notFlushed);
     EXPECT_EQ(run("[first]\n[terminal]\ncursor = hidden\n"), exitNotWritten);
-    EXPECT_NE(console.err.find("touchcfg: C:\\TOUCH\\pointer.txt: not written, cannot be flushed\n"),
-              std::string::npos);
+    EXPECT_NE(
+        console.err.find("touchcfg: C:\\TOUCH\\pointer.txt: not written, cannot be flushed\n"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -384,7 +384,8 @@ TEST_F(TouchcfgProgram, ShowAndExportTellTheRecordedPointerFromTheUsers) {
         ASSERT_NE(at, std::string::npos);
         EXPECT_EQ(console.out.substr(at), c.rows);
         ASSERT_EQ(run({"export", "c:\\fleet.ini"}), exitDone);
-        const bool hiddenCounts = std::string(c.rows).rfind("Mouse pointer                hidden", 0) == 0;
+        const bool hiddenCounts =
+            std::string(c.rows).rfind("Mouse pointer                hidden", 0) == 0;
         EXPECT_NE(host.readFile("c:\\fleet.ini").find(hiddenCounts ? "cursor = hidden\r\n"
                                                                    : "cursor = shown\r\n"),
                   std::string::npos);

@@ -34,6 +34,10 @@ std::string savedArrow(const std::string& text) {
     return value;
 }
 
+std::string inFolder(const std::string& folder, const char* file) {
+    return folder.empty() ? file : folder + "\\" + file;
+}
+
 // The one cursor of the file for every system cursor, and for the window now.
 platform::CursorRef replaceCursors(const std::string& path) {
     platform::Host& h = platform::host();
@@ -54,27 +58,39 @@ std::string readArrow() {
     return arrow;
 }
 
+std::optional<std::string> readDesktopUserArrow() {
+    const auto key = platform::host().openKey(platform::RegRoot::DesktopUser, cursorsKey, false);
+    if (!key)
+        return std::nullopt;
+    std::string arrow;
+    // Read as readArrow reads it: a value too long for its buffer counts as none.
+    if (!key->readString("Arrow", arrow) || arrow.size() >= arrowLimit)
+        arrow.clear();
+    return arrow;
+}
+
 // Written only when it differs: every write is a chance for a power cut to strike, and the
 // manager runs this at every start.
-platform::FileReplace saveArrow(const std::string& arrow) {
+platform::FileReplace saveArrow(const std::string& arrow, const std::string& folder) {
     if (arrow.empty())
         return platform::FileReplace::done;
     platform::Host& h = platform::host();
+    const std::string path = inFolder(folder, savedArrowFile);
     std::string saved;
-    if (platform::File f = h.openFile(savedArrowFile, "rb");
+    if (platform::File f = h.openFile(path, "rb");
         f && readAtMost(f.get(), savedArrowFileLimit, saved) && saved == arrow)
         return platform::FileReplace::done;
-    const platform::FileReplace written = h.replaceFile(savedArrowFile, arrow);
+    const platform::FileReplace written = h.replaceFile(path, arrow);
     if (written != platform::FileReplace::done)
         logf(" cursor.dat not written: %s \n", platform::replaceFailureText(written));
     return written;
 }
 
-std::string showPointer() {
+std::string showPointer(const std::string& folder) {
     platform::Host& h = platform::host();
     std::string arrow;
     std::string text;
-    platform::File f = h.openFile(savedArrowFile, "r");
+    platform::File f = h.openFile(inFolder(folder, savedArrowFile), "r");
     // A file too large to be the manager's own counts as one that did not open.
     if (f && !readAtMost(f.get(), savedArrowFileLimit, text))
         f.reset();
@@ -87,7 +103,7 @@ std::string showPointer() {
         rmRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow");
         arrow = "arrow_m.cur";
     }
-    const std::string path = h.currentDirectory() + "\\arrow_m.cur";
+    const std::string path = (folder.empty() ? h.currentDirectory() : folder) + "\\arrow_m.cur";
     const platform::CursorRef cursor = replaceCursors(path);
     logf(" show -> hc=%p, crsfn=%s, ss=%s \n", reinterpret_cast<void*>(cursor), path.c_str(),
          arrow.c_str());
@@ -95,10 +111,10 @@ std::string showPointer() {
     return arrow;
 }
 
-std::string hidePointer() {
+std::string hidePointer(const std::string& folder) {
     platform::Host& h = platform::host();
     setRegKeySz(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", hiddenArrow);
-    const std::string path = h.currentDirectory() + "\\null.cur";
+    const std::string path = (folder.empty() ? h.currentDirectory() : folder) + "\\null.cur";
     const platform::CursorRef cursor = replaceCursors(path);
     logf(" hide -> hc=%p, crsfn=%s, ss=%s \n", reinterpret_cast<void*>(cursor), path.c_str(),
          hiddenArrow);

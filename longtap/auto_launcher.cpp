@@ -7,6 +7,7 @@
 #include "common/longpress_file.h"
 #include "common/program_folder.h"
 #include "common/tool_command.h"
+#include "longtap/recorded_pointer.h"
 
 namespace longtap {
 
@@ -66,6 +67,7 @@ Launcher::~Launcher() {
 bool Launcher::alone() { return platform::host().findWindow(launcherClass, launcherTitle) == 0; }
 
 void Launcher::begin() {
+    applyRecordedPointer();
     bind();
     if (hookAtStart()) callHook(&Launcher::m_openHook, "openHook");
 }

@@ -41,8 +41,9 @@ public:
     // False when another launcher's window exists: this one must end before making its own.
     static bool alone();
 
-    // Once the window exists: loads the hook library and installs the hook at once when a
-    // delay is on, so that long press works again after the terminal restarts.
+    // Once the window exists: brings the pointer to the recorded state, loads the hook
+    // library and installs the hook at once when a delay is on, so that long press works
+    // again after the terminal restarts.
     void begin();
     // A message posted to the window; any with another wParam is ignored. The calibrator
     // starts from the launcher's own folder, which is also its working folder.

@@ -16,7 +16,10 @@ using LibHandle = std::uintptr_t;
 using WindowRef = std::uintptr_t;
 using CursorRef = std::uintptr_t;
 
-enum class RegRoot { LocalMachine, CurrentUser };
+// DesktopUser is the hive of the user at the desktop: CurrentUser when this process runs as
+// that user, that user's own hive when it runs as another account (SYSTEM, say), none when
+// nobody is logged on.
+enum class RegRoot { LocalMachine, CurrentUser, DesktopUser };
 
 // The registry value types the programs tell apart.
 enum class RegType { None, String, ExpandString, MultiString, Dword, Binary, Other };
@@ -146,6 +149,9 @@ public:
     virtual std::vector<Monitor> monitors() = 0;
     virtual SystemInfo systemInfo() = 0;
     virtual bool isAdministrator() = 0;
+    // Whether this process runs as the user at the desktop, the account of the shell's
+    // process; false with no shell window (nobody is logged on to this desktop).
+    virtual bool runsAsDesktopUser() = 0;
     virtual std::string windowsDirectory() = 0;  // "C:\\WINDOWS"
 };
 

@@ -52,6 +52,7 @@ public:
     std::vector<Monitor> monitors() override;
     SystemInfo systemInfo() override;
     bool isAdministrator() override;
+    bool runsAsDesktopUser() override;
     std::string windowsDirectory() override;
 };
 

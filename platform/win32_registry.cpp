@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32_host.h"
+#include "platform/win32_user_start.h"
 
 namespace platform {
 
@@ -111,13 +112,25 @@ private:
 std::unique_ptr<RegKey> Win32Host::openKey(RegRoot root, const std::string& path, bool write,
                                            bool create) {
     HKEY base = root == RegRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    std::string full = path;
+    // Another account reaches the desktop user's hive under HKEY_USERS by that user's SID;
+    // HKEY_CURRENT_USER would be its own.
+    if (root == RegRoot::DesktopUser && !runsAsDesktopUser()) {
+        const std::string sid = desktopUserSid();
+        if (sid.empty()) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return nullptr;
+        }
+        base = HKEY_USERS;
+        full = sid + "\\" + path;
+    }
     HKEY key = nullptr;
     LONG rc;
     if (write && create)
-        rc = RegCreateKeyExA(base, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+        rc = RegCreateKeyExA(base, full.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                              KEY_ALL_ACCESS, nullptr, &key, nullptr);
     else
-        rc = RegOpenKeyExA(base, path.c_str(), 0, write ? KEY_ALL_ACCESS : KEY_READ, &key);
+        rc = RegOpenKeyExA(base, full.c_str(), 0, write ? KEY_ALL_ACCESS : KEY_READ, &key);
     if (!done(rc)) return nullptr;
     return std::make_unique<Win32RegKey>(key);
 }

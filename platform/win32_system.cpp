@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win32_host.h"
+#include "platform/win32_user_start.h"
 
 namespace platform {
 
@@ -82,6 +83,11 @@ bool Win32Host::isAdministrator() {
                    type == TokenElevationTypeLimited;
     CloseHandle(token);
     return !limited;
+}
+
+bool Win32Host::runsAsDesktopUser() {
+    const std::string user = desktopUserSid();
+    return !user.empty() && user == ownSid();
 }
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/win32_user_start.h"
 
+#include <sddl.h>
+
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -27,15 +31,34 @@ bool started(BOOL created, PROCESS_INFORMATION& pi) {
     return true;
 }
 
-// The token of the process that owns the shell's window: the user's own, unelevated.
-bool startWithShellToken(wchar_t* commandLine, const wchar_t* folder, int show) {
+// The token of the process that owns the shell's window, with access; false without one.
+bool openShellToken(DWORD access, Owned& shellToken) {
     HWND shell = GetShellWindow();
     DWORD pid = 0;
     if (!shell || !GetWindowThreadProcessId(shell, &pid) || !pid) return false;
     Owned process{OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid)};
     if (!process.h) process.h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    return process.h && OpenProcessToken(process.h, access, &shellToken.h);
+}
+
+std::string tokenUser(HANDLE token) {
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    if (!size) return "";
+    std::vector<BYTE> buffer(size);
+    char* text = nullptr;
+    if (!GetTokenInformation(token, TokenUser, buffer.data(), size, &size) ||
+        !ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text))
+        return "";
+    std::string sid = text;
+    LocalFree(text);
+    return sid;
+}
+
+// The token of the process that owns the shell's window: the user's own, unelevated.
+bool startWithShellToken(wchar_t* commandLine, const wchar_t* folder, int show) {
     Owned shellToken, token;
-    if (!process.h || !OpenProcessToken(process.h, TOKEN_DUPLICATE, &shellToken.h)) return false;
+    if (!openShellToken(TOKEN_DUPLICATE, shellToken)) return false;
     constexpr DWORD access = TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY |
                              TOKEN_ADJUST_DEFAULT | TOKEN_ADJUST_SESSIONID;
     if (!DuplicateTokenEx(shellToken.h, access, nullptr, SecurityImpersonation, TokenPrimary,
@@ -89,6 +112,16 @@ bool startWithReducedToken(wchar_t* commandLine, const wchar_t* folder, int show
 }
 
 }  // namespace
+
+std::string desktopUserSid() {
+    Owned token;
+    return openShellToken(TOKEN_QUERY, token) ? tokenUser(token.h) : "";
+}
+
+std::string ownSid() {
+    Owned token;
+    return OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token.h) ? tokenUser(token.h) : "";
+}
 
 bool runsElevated() {
     Owned token;

@@ -2,7 +2,15 @@
 // Starting a program at the desktop user's level from a process that may be elevated.
 #include <windows.h>
 
+#include <string>
+
 namespace platform {
+
+// The account of the user at the desktop, the owner of the shell's process, as a SID text
+// ("S-1-5-21-..."); "" with no shell window or when its token cannot be read.
+std::string desktopUserSid();
+// The account this process runs as, likewise.
+std::string ownSid();
 
 // Whether this process runs elevated; false where the system has no such notion.
 bool runsElevated();

@@ -8,6 +8,7 @@
 #include "common/debug_log.h"
 #include "common/families.h"
 #include "common/longpress_apply.h"
+#include "common/pointer_record.h"
 #include "platform/host.h"
 #include "touchcfg/settings_file.h"
 #include "touchcfg/terminal.h"
@@ -61,28 +62,52 @@ void reportStop(const std::string& why, const std::vector<std::string>& done, Co
     console.error("  not written: longtap.ini, c:\\longtap.ini, the pointer");
 }
 
+// Records the state for whoever logs on; false, said, when the record was not written.
+bool recordCursor(bool hidden, Console& console) {
+    const platform::FileReplace written = writePointerRecord(hidden);
+    if (written != platform::FileReplace::done) {
+        console.error("touchcfg: " + pointerRecordPath() + ": not written, " +
+                      platform::replaceFailureText(written));
+        return false;
+    }
+    return true;
+}
+
 // The pointer changes only when the file names a state the terminal is not in. The user's
 // own arrow is kept first, as the manager keeps it, so that "shown" can bring it back.
-// False when the user's cursor scheme did not take the new state.
+// Under another account (SYSTEM under a deployment engine) this process's cursor scheme is
+// not the desktop user's: the state is recorded instead, and the launcher brings the user
+// to it at the next logon. A record that already exists follows a desktop user's import,
+// so that the next logon does not undo it. False when the state was not taken.
 bool applyCursor(const TerminalSection& terminal, Console& console) {
     if (!terminal.cursorHidden)
         return true;
-    const std::string arrow = readArrow();
-    if (*terminal.cursorHidden == isHiddenArrow(arrow))
+    const bool hidden = *terminal.cursorHidden;
+    if (!platform::host().runsAsDesktopUser()) {
+        if (!recordCursor(hidden, console))
+            return false;
+        console.line(std::string("pointer ") + (hidden ? "hidden" : "shown") +
+                     " at the desktop user's next logon: recorded in " + pointerRecordPath());
         return true;
-    if (*terminal.cursorHidden) {
+    }
+    if (readPointerRecord() && !recordCursor(hidden, console))
+        return false;
+    const std::string arrow = readArrow();
+    if (hidden == isHiddenArrow(arrow))
+        return true;
+    if (hidden) {
         saveArrow(arrow);
         hidePointer();
     } else {
         showPointer();
     }
     // The registry value is what holds the state after the next logon.
-    if (isHiddenArrow(readArrow()) != *terminal.cursorHidden) {
+    if (isHiddenArrow(readArrow()) != hidden) {
         console.error("touchcfg: the pointer: the Arrow value of Control Panel\\Cursors was "
                       "not written");
         return false;
     }
-    console.line(*terminal.cursorHidden ? "pointer hidden" : "pointer shown");
+    console.line(hidden ? "pointer hidden" : "pointer shown");
     return true;
 }
 

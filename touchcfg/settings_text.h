@@ -2,6 +2,7 @@
 // The settings file as export writes it: every value of a terminal, each under a comment that
 // names its range, so that an installer can edit it by hand.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/controller_settings.h"
@@ -19,7 +20,13 @@ struct FamilyState {
 struct TerminalState {
     std::array<FamilyState, familyCount> family;
     LongPressDelays delays;
+    // The pointer state that counts: the user's own, or, when touchcfg runs as another
+    // account than the desktop user's, the recorded choice (without one the desktop user's).
     bool cursorHidden = false;
+    bool asDesktopUser = true;
+    std::optional<bool> recordedCursor;    // "pointer.txt"; none without a record
+    std::optional<bool> userCursorHidden;  // the desktop user's; none with nobody logged on
+    std::optional<bool> userMatches;       // user's state == recorded; none without both
 };
 
 // The last line of every export; a file without it was cut short.

@@ -26,6 +26,21 @@ std::string maskText(std::int32_t mask) {
 
 std::string delayText(int seconds) { return seconds ? std::to_string(seconds) + " s" : "0 (off)"; }
 
+std::string pointerText(bool hidden) { return hidden ? "hidden" : "shown"; }
+
+// The choice recorded for whoever logs on, and where the desktop user stands with it.
+std::string recordRows(const TerminalState& state) {
+    std::string user = "unknown: nobody is logged on";
+    if (state.userCursorHidden) {
+        user = pointerText(*state.userCursorHidden);
+        if (state.userMatches)
+            user += *state.userMatches ? ", as recorded" : ", not as recorded until the next logon";
+    }
+    return row("Pointer recorded for logon",
+               state.recordedCursor ? pointerText(*state.recordedCursor) : "none") +
+           row("Desktop user's pointer", user);
+}
+
 }  // namespace
 
 std::string showText(const TerminalState& state) {
@@ -61,7 +76,9 @@ std::string showText(const TerminalState& state) {
     out += "[terminal] c:\\longtap.ini\n";
     out += row("Touch_to_Calibrate delay", delayText(state.delays.dly));
     out += row("Touch_to_RightButton delay", delayText(state.delays.dlz));
-    out += row("Mouse pointer", state.cursorHidden ? "hidden" : "shown");
+    out += row("Mouse pointer", pointerText(state.cursorHidden));
+    if (state.recordedCursor || !state.asDesktopUser)
+        out += recordRows(state);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "touchcfg/terminal.h"
 
 #include "common/cursor_hiding.h"
+#include "common/pointer_record.h"
 #include "platform/host.h"
 
 namespace touchcfg {
@@ -50,7 +51,16 @@ TerminalState readTerminal(Padlink& pl) {
         closeusb(pl);
     }
     t.delays = readDelays();
-    t.cursorHidden = isHiddenArrow(readArrow());
+    t.asDesktopUser = platform::host().runsAsDesktopUser();
+    t.recordedCursor = readPointerRecord();
+    const std::optional<std::string> arrow =
+        t.asDesktopUser ? std::optional<std::string>(readArrow()) : readDesktopUserArrow();
+    if (arrow)
+        t.userCursorHidden = isHiddenArrow(*arrow);
+    if (t.recordedCursor && t.userCursorHidden)
+        t.userMatches = *t.recordedCursor == *t.userCursorHidden;
+    t.cursorHidden = !t.asDesktopUser && t.recordedCursor ? *t.recordedCursor
+                                                          : t.userCursorHidden.value_or(false);
     return t;
 }
 

@@ -94,6 +94,11 @@ public:
     void setMonitors(std::vector<Monitor> monitors) { m_monitors = std::move(monitors); }
     void setSystemInfo(SystemInfo info) { m_systemInfo = std::move(info); }
     void setAdministrator(bool admin) { m_admin = admin; }
+    // Whose desktop this process runs on: its own account's until set otherwise. Under
+    // another account RegRoot::DesktopUser is that user's hive of its own; with nobody
+    // logged on it opens nothing.
+    enum class Desktop { thisAccount, anotherAccount, nobody };
+    void setDesktop(Desktop desktop) { m_desktop = desktop; }
 
     // --- What happened. A mark is a position in the event list; views take one.
     std::size_t mark() const { return m_events.size(); }
@@ -155,6 +160,7 @@ public:
     std::vector<Monitor> monitors() override { return m_monitors; }
     SystemInfo systemInfo() override { return m_systemInfo; }
     bool isAdministrator() override { return m_admin; }
+    bool runsAsDesktopUser() override { return m_desktop == Desktop::thisAccount; }
     std::string windowsDirectory() override { return "C:\\WINDOWS"; }
 
 private:
@@ -210,6 +216,7 @@ private:
     std::vector<Monitor> m_monitors{Monitor{0, 0, 1024, 768, true, 1}};
     SystemInfo m_systemInfo{0, 0, "C:\\WINDOWS\\system32"};
     bool m_admin = true;
+    Desktop m_desktop = Desktop::thisAccount;
 
     std::vector<FakeEvent> m_events;
 };

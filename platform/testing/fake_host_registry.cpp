@@ -95,6 +95,13 @@ private:
 
 std::unique_ptr<RegKey> FakeHost::openKey(RegRoot root, const std::string& path, bool write,
                                           bool create) {
+    if (root == RegRoot::DesktopUser && m_desktop != Desktop::anotherAccount) {
+        if (m_desktop == Desktop::nobody) {
+            m_lastError = fileNotFound;
+            return nullptr;
+        }
+        root = RegRoot::CurrentUser;
+    }
     if (write && m_refuseRegWrites) {
         m_lastError = accessDenied;
         return nullptr;

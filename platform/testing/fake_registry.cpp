@@ -38,7 +38,7 @@ bool FakeRegNode::remove(const std::string& name) {
 }
 
 FakeRegNode* FakeRegistry::find(RegRoot root, const std::string& path, bool create) {
-    FakeRegNode* node = &m_roots[root == RegRoot::LocalMachine ? 0 : 1];
+    FakeRegNode* node = &m_roots[static_cast<int>(root)];
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('\\', start);
@@ -61,7 +61,8 @@ FakeRegNode* FakeRegistry::find(RegRoot root, const std::string& path, bool crea
 }
 
 std::string FakeRegistry::describe(RegRoot root, const std::string& path) {
-    return std::string(root == RegRoot::LocalMachine ? "HKLM\\" : "HKCU\\") + path;
+    const char* const names[] = {"HKLM\\", "HKCU\\", "HKDU\\"};
+    return names[static_cast<int>(root)] + path;
 }
 
 }  // namespace platform

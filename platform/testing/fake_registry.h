@@ -1,5 +1,5 @@
 #pragma once
-// An in-memory registry: a tree of keys with case-insensitive names under the two roots,
+// An in-memory registry: a tree of keys with case-insensitive names under the three roots,
 // each key holding typed values in the order they were first written.
 #include <cstdint>
 #include <map>
@@ -38,7 +38,7 @@ public:
     static std::string describe(RegRoot root, const std::string& path);
 
 private:
-    FakeRegNode m_roots[2];
+    FakeRegNode m_roots[3];
 };
 
 }  // namespace platform

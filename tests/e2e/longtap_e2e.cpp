@@ -30,7 +30,8 @@ class LongTapE2E : public ProgramTest {
 protected:
     void SetUp() override {
         prepare("longtap", {"longtap.exe", "longtap.dll", "touchcal.exe", "touchcal.args",
-                            "touchcal.dir", "clicks.txt"});
+                            "touchcal.dir", "clicks.txt", "pointer.txt", "cursor.dat",
+                            "null.cur", "arrow_m.cur"});
         for (const char* f : {settingsFile, launcherLog, hookLog}) DeleteFileA(f);
         // The calibrator is found beside the launcher, as on a terminal.
         for (const char* f : {"longtap.exe", "longtap.dll"})
@@ -166,6 +167,55 @@ TEST_F(LongTapE2E, SoakOfFortyMixedPressesGivesExactlyTheRightClicks) {
         Sleep(150);
     }
     EXPECT_EQ(recorded(expected.size()), expected);
+}
+
+// The record that touchcfg leaves under another account, applied when the Run entry starts
+// the launcher at logon, in a folder that is not the kit's: the user's own arrow is kept in
+// cursor.dat beside the launcher, the cursor scheme takes the hidden state, and a record of
+// the shown state brings the arrow back. The record stays for the next user.
+TEST_F(LongTapE2E, StartBringsTheUserToTheRecordedPointer) {
+    const char* const cursorsKey = "Control Panel\\Cursors";
+    auto arrow = [&] {
+        char value[256] = "";
+        DWORD size = sizeof value;
+        RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, value, &size);
+        return std::string(value);
+    };
+    auto setArrow = [&](const std::string& value) {
+        RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
+                        static_cast<DWORD>(value.size() + 1));
+    };
+    auto startAtLogon = [&] {
+        program = std::make_unique<robot::Program>("\"" + workDir + "\\longtap.exe\"",
+                                                   "C:\\windows");
+        ASSERT_TRUE(robot::waitUntil([&] { return launcherWindow() != nullptr; }));
+        form = launcherWindow();
+    };
+    auto end = [&] {
+        PostMessageA(form, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(program->waitExit());
+    };
+    const std::string saved = arrow();
+    for (const char* f : {"null.cur", "arrow_m.cur"})
+        ASSERT_TRUE(CopyFileA((distDir + "\\" + f).c_str(), (workDir + "\\" + f).c_str(),
+                              FALSE)) << f;
+    setArrow("C:\\my.cur");
+
+    writeFile(workDir + "\\pointer.txt", "hidden\r\n");
+    startAtLogon();
+    // The window is made before the start's work: the value is waited for.
+    EXPECT_TRUE(robot::waitUntil([&] { return arrow() == "%SYSTEMROOT%\\Cursors\\null.cur"; }))
+        << arrow();
+    EXPECT_EQ(readAll(workDir + "\\cursor.dat"), "C:\\my.cur");
+    EXPECT_EQ(readAll(workDir + "\\pointer.txt"), "hidden\r\n");
+    EXPECT_EQ(GetFileAttributesA("C:\\windows\\cursor.dat"), INVALID_FILE_ATTRIBUTES);
+    end();
+
+    writeFile(workDir + "\\pointer.txt", "shown\r\n");
+    startAtLogon();
+    EXPECT_TRUE(robot::waitUntil([&] { return arrow() == "C:\\my.cur"; })) << arrow();
+    end();
+    setArrow(saved);
 }
 
 }  // namespace

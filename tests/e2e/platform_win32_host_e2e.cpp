@@ -269,6 +269,19 @@ TEST(PlatformWin32System, MonitorsSystemInfoAndRights) {
     EXPECT_TRUE(h.isAdministrator());  // Wine's user is an administrator
 }
 
+// Wine runs no shell window: nobody counts as the desktop user, and the desktop user's hive
+// opens nothing, for reading or writing, while this process's own one opens as ever.
+TEST(PlatformWin32System, WithoutAShellWindowNobodyIsTheDesktopUser) {
+    Host& h = host();
+    ASSERT_EQ(GetShellWindow(), nullptr) << "this Wine has a shell window";
+    EXPECT_FALSE(h.runsAsDesktopUser());
+    h.clearLastError();
+    EXPECT_EQ(h.openKey(RegRoot::DesktopUser, "Control Panel", false), nullptr);
+    EXPECT_EQ(h.lastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(h.openKey(RegRoot::DesktopUser, "Control Panel", true), nullptr);
+    EXPECT_NE(h.openKey(RegRoot::CurrentUser, "Control Panel", false), nullptr);
+}
+
 TEST(PlatformWin32Libraries, LoadKernel32AndLookUpEntries) {
     Host& h = host();
     EXPECT_EQ(h.loadLibrary("nosuchlibrary.dll"), 0u);

@@ -15,6 +15,30 @@ using Strings = std::vector<std::string>;
 
 const std::string touchcfgExe = robot::windowsPath(KIT_DIST_DIR "/touchcfg.exe");
 const char* const longPressFile = "C:\\longtap.ini";
+// Wine has no shell window: touchcfg runs as nobody's desktop user there and records the
+// pointer beside itself.
+const std::string pointerRecord = robot::windowsPath(KIT_DIST_DIR "/pointer.txt");
+const char* const cursorsKey = "Control Panel\\Cursors";
+
+// The user's "Arrow" value; "" when there is none.
+std::string arrow() {
+    char value[256] = "";
+    DWORD size = sizeof value;
+    if (RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+        return "";
+    return value;
+}
+
+void setArrow(const std::string& value) {
+    RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
+                    static_cast<DWORD>(value.size() + 1));
+}
+
+void removeRecord() {
+    DeleteFileA(pointerRecord.c_str());
+    RemoveDirectoryA(pointerRecord.c_str());
+}
 
 class TouchcfgE2E : public ProgramTest {
 protected:
@@ -22,8 +46,14 @@ protected:
         prepare("touchcfg", {"out.txt", "err.txt", "a.ini", "b.ini", "bad.ini", "fleet.ini",
                              "cut.ini", "longtap.ini", "b.sim", "b.sim.journal"});
         savedLongPress = readAll(longPressFile);
+        savedArrow = arrow();
+        removeRecord();
     }
-    void TearDown() override { writeFile(longPressFile, savedLongPress); }
+    void TearDown() override {
+        writeFile(longPressFile, savedLongPress);
+        setArrow(savedArrow);
+        removeRecord();
+    }
 
     // Runs "touchcfg ARGS" in the working folder; its exit code, with out and err filled.
     DWORD run(const std::string& args) {
@@ -48,7 +78,7 @@ protected:
         return fileLines(journal, "WriteTP " + pid + " 44315f");
     }
 
-    std::string savedLongPress, out, err;
+    std::string savedLongPress, savedArrow, out, err;
 };
 
 // The set commands a controller got: the names' hex, "D1_" then "modeopt" and so on.
@@ -112,7 +142,9 @@ TEST_F(TouchcfgE2E, ShowPrintsBothControllers) {
               "[terminal] c:\\longtap.ini\r\n"
               "  Touch_to_Calibrate delay     0 (off)\r\n"
               "  Touch_to_RightButton delay   2 s\r\n"
-              "  Mouse pointer                shown\r\n");
+              "  Mouse pointer                shown\r\n"
+              "  Pointer recorded for logon   none\r\n"
+              "  Desktop user's pointer       unknown: nobody is logged on\r\n");
     EXPECT_EQ(countSets(setCommands("a000")) + countSets(setCommands("a200")), 0u);
 }
 
@@ -135,7 +167,9 @@ TEST_F(TouchcfgE2E, ImportMakesASecondTerminalExportTheSameFile) {
     ASSERT_EQ(run("import a.ini"), 0u) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(out, "a000 [first]: written\r\na200 [second]: written\r\n"
-                   "longtap.ini, c:\\longtap.ini: 0,2,40960,41472\r\n");
+                   "longtap.ini, c:\\longtap.ini: 0,2,40960,41472\r\n"
+                   "pointer shown at the desktop user's next logon: recorded in " +
+                       pointerRecord + "\r\n");
     EXPECT_EQ(countSets(setCommands("a000")), 6u);
     EXPECT_EQ(countSets(setCommands("a200")), 6u);
     // Written as text, as the manager writes them.
@@ -231,6 +265,38 @@ TEST_F(TouchcfgE2E, AnExportCutShortIsRefusedAndNothingIsSent) {
         EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
         EXPECT_EQ(readAll(longPressFile), "0,2,40960,41472\n");
     }
+}
+
+// With no shell window nobody is the desktop user: the pointer of a file is recorded beside
+// touchcfg for the launcher at the next logon, and touchcfg's own cursor scheme stays as it
+// was. show reports the record; a record that cannot be written fails the import.
+TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
+    writeFile(state, "pid=a000 version=3,9,5\n");
+    setArrow("C:\\my.cur");
+    writeFile(workDir + "\\a.ini",
+              "[first]\r\n[terminal]\r\ncursor = hidden\r\n; end of settings\r\n");
+    ASSERT_EQ(run("import a.ini"), 0u) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out.substr(out.rfind("\r\n", out.size() - 3) + 2),
+              "pointer hidden at the desktop user's next logon: recorded in " + pointerRecord +
+                  "\r\n");
+    EXPECT_EQ(readAll(pointerRecord), "hidden\r\n");
+    EXPECT_EQ(arrow(), "C:\\my.cur");
+    EXPECT_EQ(GetFileAttributesA((workDir + "\\cursor.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_EQ(run("show"), 0u) << err;
+    EXPECT_EQ(out.substr(out.find("  Mouse pointer")),
+              "  Mouse pointer                hidden\r\n"
+              "  Pointer recorded for logon   hidden\r\n"
+              "  Desktop user's pointer       unknown: nobody is logged on\r\n");
+
+    // (Wine replaces a read-only file as a root user may, so a folder stands in its place.)
+    removeRecord();
+    ASSERT_TRUE(CreateDirectoryA(pointerRecord.c_str(), nullptr));
+    EXPECT_EQ(run("import a.ini"), 4u);
+    EXPECT_EQ(err, "touchcfg: " + pointerRecord +
+                       ": not written, cannot be renamed over the old file\r\n");
+    EXPECT_EQ(arrow(), "C:\\my.cur");
 }
 
 }  // namespace

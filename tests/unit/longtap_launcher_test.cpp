@@ -1,11 +1,13 @@
 // The calibrator auto-launcher's logic on the recording host: which messages it acts on,
-// the calibrator's command line, the hook at start, its library and its own log.
+// the calibrator's command line, the hook at start, the recorded pointer, its library and its
+// own log.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/cursor_hiding.h"
 #include "longtap/auto_launcher.h"
 #include "platform/testing/fake_host.h"
 
@@ -233,6 +235,62 @@ TEST_F(LauncherTest, VerboseFlagWritesALogOfItsOwn) {
               " no controller for x=-10, pid=a000,a800 \n"
               " closeHook()=0 \n"
               "\n\n");
+}
+
+
+// The Run entry starts the launcher at each logon in whatever folder the shell picks; the
+// record, cursor.dat and the cursors are read beside the launcher. Only a user in the other
+// state is changed, and the record stays for the next user who logs on.
+TEST(LauncherPointer, BringsTheUserToTheRecordedStateAtStart) {
+    const char* const kit = "D:\\Touch Kit\\";
+    const char* const cursors = "Control Panel\\Cursors";
+    const std::string hidden = hiddenArrow;
+    struct Case {
+        const char* what;
+        std::optional<std::string> record;
+        std::string arrowBefore;
+        std::optional<std::string> arrowAfter;  // none: the value was removed
+        std::string savedAfter;                 // cursor.dat beside the launcher
+        const char* cursorLoaded;               // nullptr: the system cursors stay
+    };
+    const Case cases[] = {
+        {"hidden, user shown", "hidden\r\n", "C:\\my.cur", hidden, "C:\\my.cur", "null.cur"},
+        {"hidden, user hidden", "hidden\r\n", hidden, hidden, "C:\\old.cur", nullptr},
+        {"shown, user hidden", "shown\n", hidden, "C:\\old.cur", "C:\\old.cur", "arrow_m.cur"},
+        {"shown, user shown", "shown", "C:\\my.cur", "C:\\my.cur", "C:\\old.cur", nullptr},
+        {"no record", std::nullopt, "C:\\my.cur", "C:\\my.cur", "C:\\old.cur", nullptr},
+        {"letter case", "Hidden\r\n", "C:\\my.cur", "C:\\my.cur", "C:\\old.cur", nullptr},
+        {"a second word", "hidden now", "C:\\my.cur", "C:\\my.cur", "C:\\old.cur", nullptr},
+        {"two line ends", "shown\r\n\r\n", hidden, hidden, "C:\\old.cur", nullptr},
+        {"oversized", std::string(5000, 'x'), hidden, hidden, "C:\\old.cur", nullptr},
+        {"empty", "", hidden, hidden, "C:\\old.cur", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::FakeHost host;
+        host.setProgramPath(std::string(kit) + "longtap.exe");
+        host.setCurrentDirectory("C:\\WINDOWS\\system32");
+        for (const char* file : {"null.cur", "arrow_m.cur"})
+            host.writeFile(std::string(kit) + file, "cursor");
+        host.writeFile(std::string(kit) + "cursor.dat", "C:\\old.cur");
+        if (c.record)
+            host.writeFile(std::string(kit) + "pointer.txt", *c.record);
+        host.setRegString(platform::RegRoot::CurrentUser, cursors, "Arrow", c.arrowBefore);
+
+        Launcher launcher("");
+        launcher.begin();
+        EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursors, "Arrow"), c.arrowAfter);
+        EXPECT_EQ(host.readFile(std::string(kit) + "cursor.dat"), c.savedAfter);
+        EXPECT_EQ(host.readFile(std::string(kit) + "pointer.txt"), c.record.value_or(""));
+        EXPECT_EQ(host.fileExists("C:\\WINDOWS\\system32\\cursor.dat"), false);
+        const std::vector<platform::SystemCursorCall> replaced = host.systemCursors();
+        if (!c.cursorLoaded) {
+            EXPECT_EQ(replaced.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(replaced.size(), 16u);
+        EXPECT_EQ(host.cursorFile(replaced[0].cursor), std::string(kit) + c.cursorLoaded);
+    }
 }
 
 }  // namespace

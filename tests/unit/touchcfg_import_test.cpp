@@ -422,6 +422,71 @@ TEST_F(TouchcfgImport, ThePointerChangesOnlyWhenTheFileAsksForAnotherState) {
     EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow"), "C:\\my.cur");
 }
 
+// Under SYSTEM (or another account) touchcfg's own cursor scheme is not the desktop user's:
+// the choice goes into the record beside it for the launcher at the user's next logon, and
+// no cursor scheme, system cursor or cursor.dat is touched.
+TEST_F(TouchcfgImport, AnotherAccountRecordsThePointerForTheNextLogon) {
+    const std::string record = "C:\\Program Files\\Touch Kit\\pointer.txt";
+    for (auto desktop : {platform::FakeHost::Desktop::anotherAccount,
+                         platform::FakeHost::Desktop::nobody}) {
+        SCOPED_TRACE(static_cast<int>(desktop));
+        host.setDesktop(desktop);
+        host.setProgramPath("C:\\Program Files\\Touch Kit\\touchcfg.exe");
+        host.writeFile("C:\\Program Files\\Touch Kit\\null.cur", "cursor");
+        host.writeFile("null.cur", "cursor");
+        host.setRegString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", "C:\\system.cur");
+        host.setRegString(platform::RegRoot::DesktopUser, cursorsKey, "Arrow", "C:\\my.cur");
+        plugIn(support::bankOf({0xA000}));
+
+        ASSERT_EQ(run("[first]\n[terminal]\ncursor = hidden\n"), exitDone) << console.err;
+        EXPECT_EQ(host.readFile(record), "hidden\r\n");
+        EXPECT_EQ(lines(console.out).back(),
+                  "pointer hidden at the desktop user's next logon: recorded in " + record);
+        EXPECT_EQ(console.err, "");
+        ASSERT_EQ(run("[first]\n[terminal]\ncursor = shown\n"), exitDone);
+        EXPECT_EQ(host.readFile(record), "shown\r\n");
+
+        // A record that could not be written fails the run and names the file.
+        host.failReplaces(platform::FileReplace::notRenamed);
+        EXPECT_EQ(run("[first]\n[terminal]\ncursor = hidden\n"), exitNotWritten);
+        EXPECT_EQ(lines(console.err).back(),
+                  "touchcfg: " + record + ": not written, cannot be renamed over the old file");
+        EXPECT_EQ(host.readFile(record), "shown\r\n");
+        host.failReplaces(platform::FileReplace::done);
+
+        EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow"),
+                  "C:\\system.cur");
+        host.setDesktop(platform::FakeHost::Desktop::anotherAccount);
+        EXPECT_EQ(host.regString(platform::RegRoot::DesktopUser, cursorsKey, "Arrow"),
+                  "C:\\my.cur");
+        EXPECT_EQ(host.systemCursors().size(), 0u);
+        EXPECT_FALSE(host.fileExists("cursor.dat"));
+        EXPECT_FALSE(host.fileExists("C:\\Program Files\\Touch Kit\\cursor.dat"));
+        host.removeFile(record);
+    }
+}
+
+// The desktop user's own import carries a record along, so that the launcher does not undo
+// it at the next logon; without a record none is made.
+TEST_F(TouchcfgImport, TheDesktopUsersImportKeepsAnExistingRecordInStep) {
+    plugIn(support::bankOf({0xA000}));
+    host.writeFile("null.cur", "cursor");
+    host.setRegString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow", "C:\\my.cur");
+    ASSERT_EQ(run("[first]\n[terminal]\ncursor = hidden\n"), exitDone);
+    EXPECT_FALSE(host.fileExists("C:\\TOUCH\\pointer.txt"));
+
+    host.writeFile("C:\\TOUCH\\pointer.txt", "hidden\r\n");
+    ASSERT_EQ(run("[first]\n[terminal]\ncursor = shown\n"), exitDone) << console.err;
+    EXPECT_EQ(host.readFile("C:\\TOUCH\\pointer.txt"), "shown\r\n");
+    EXPECT_EQ(host.regString(platform::RegRoot::CurrentUser, cursorsKey, "Arrow"), "C:\\my.cur");
+
+    host.failReplaces(platform::FileReplace::notFlushed);
+    EXPECT_EQ(run("[first]\n[terminal]\ncursor = hidden\n"), exitNotWritten);
+    EXPECT_NE(
+        console.err.find("touchcfg: C:\\TOUCH\\pointer.txt: not written, cannot be flushed\n"),
+        std::string::npos);
+}
+
 }  // namespace
 
 }  // namespace touchcfg

@@ -325,6 +325,73 @@ TEST_F(TouchcfgProgram, WithoutAValidVersionReplyShowSaysSoAndExportRefuses) {
     EXPECT_FALSE(host.fileExists("c:\\fleet.ini"));
 }
 
+// The pointer rows: the state that counts (what export writes), and, with a record or under
+// another account, the recorded choice and where the desktop user stands with it.
+TEST_F(TouchcfgProgram, ShowAndExportTellTheRecordedPointerFromTheUsers) {
+    using Desktop = platform::FakeHost::Desktop;
+    const std::string hidden = hiddenArrow;
+    struct Case {
+        Desktop desktop;
+        const char* record;  // nullptr: none
+        std::string userArrow;
+        const char* rows;  // from the "Mouse pointer" row on
+    };
+    const Case cases[] = {
+        {Desktop::thisAccount, nullptr, hidden, "Mouse pointer                hidden\n"},
+        {Desktop::thisAccount, "hidden\r\n", "C:\\my.cur",
+         "Mouse pointer                shown\n"
+         "  Pointer recorded for logon   hidden\n"
+         "  Desktop user's pointer       shown, not as recorded until the next logon\n"},
+        {Desktop::anotherAccount, "hidden\r\n", hidden,
+         "Mouse pointer                hidden\n"
+         "  Pointer recorded for logon   hidden\n"
+         "  Desktop user's pointer       hidden, as recorded\n"},
+        {Desktop::anotherAccount, "shown\r\n", hidden,
+         "Mouse pointer                shown\n"
+         "  Pointer recorded for logon   shown\n"
+         "  Desktop user's pointer       hidden, not as recorded until the next logon\n"},
+        {Desktop::anotherAccount, nullptr, hidden,
+         "Mouse pointer                hidden\n"
+         "  Pointer recorded for logon   none\n"
+         "  Desktop user's pointer       hidden\n"},
+        {Desktop::anotherAccount, "hiddenx", "C:\\my.cur",
+         "Mouse pointer                shown\n"
+         "  Pointer recorded for logon   none\n"
+         "  Desktop user's pointer       shown\n"},
+        {Desktop::nobody, "hidden\n", hidden,
+         "Mouse pointer                hidden\n"
+         "  Pointer recorded for logon   hidden\n"
+         "  Desktop user's pointer       unknown: nobody is logged on\n"},
+        {Desktop::nobody, nullptr, hidden,
+         "Mouse pointer                shown\n"
+         "  Pointer recorded for logon   none\n"
+         "  Desktop user's pointer       unknown: nobody is logged on\n"},
+    };
+    plugInTwo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        host.setDesktop(c.desktop);
+        host.removeFile("C:\\TOUCH\\pointer.txt");
+        if (c.record)
+            host.writeFile("C:\\TOUCH\\pointer.txt", c.record);
+        // Under another account the process's own scheme is never the one reported.
+        host.setRegString(platform::RegRoot::CurrentUser, "Control Panel\\Cursors", "Arrow",
+                          c.desktop == Desktop::thisAccount ? c.userArrow : "C:\\system.cur");
+        host.setRegString(platform::RegRoot::DesktopUser, "Control Panel\\Cursors", "Arrow",
+                          c.userArrow);
+        ASSERT_EQ(run({"show"}), exitDone);
+        const std::size_t at = console.out.find("Mouse pointer");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(console.out.substr(at), c.rows);
+        ASSERT_EQ(run({"export", "c:\\fleet.ini"}), exitDone);
+        const bool hiddenCounts =
+            std::string(c.rows).rfind("Mouse pointer                hidden", 0) == 0;
+        EXPECT_NE(host.readFile("c:\\fleet.ini").find(hiddenCounts ? "cursor = hidden\r\n"
+                                                                   : "cursor = shown\r\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(TouchcfgProgram, LogsOnlyWhenTheLogFileExists) {
     plugInTwo();
     run({"show"});

@@ -24,7 +24,7 @@ const char* const usageText =
     "exit codes:\n"
     "  0   done; verify: the terminal matches FILE\n"
     "  1   verify: some value differs from FILE (drift)\n"
-    "  2   invalid, cut-short or unreadable FILE\n"
+    "  2   FILE is invalid, cut short or unreadable\n"
     "  3   no controller found\n"
     "  4   something was not written or read: a controller that could not be opened,\n"
     "      gave no valid version reply or refused a command, the export, a long-press\n"

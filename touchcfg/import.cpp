@@ -30,14 +30,15 @@ void warnMismatch(const std::string& file, int family, const FamilySection& sect
     const std::string where = file + ": [" + familyNames[family] + "]: ";
     if (section.product && *section.product != pid)
         console.warning(where + "read from " + pidText(*section.product) + ", written to " +
-                      pidText(pid) + (isPlainModel(pid) ? ", which has no beep operation" : ""));
+                        pidText(pid) +
+                        (isPlainModel(pid) ? ", which has no beep operation" : ""));
     const std::string firmware = firmwareText(reading);
     if (section.firmware && *section.firmware != firmware)
-        console.warning(where + "read from firmware " + *section.firmware + ", written to firmware " +
-                      firmware);
+        console.warning(where + "read from firmware " + *section.firmware +
+                        ", written to firmware " + firmware);
     if (section.hasSuspendValues() && !hasSuspendMode(reading.vn))
         console.warning(where + "firmware " + firmware +
-                      " has no suspend mode; suspend and startup_time are not written");
+                        " has no suspend mode; suspend and startup_time are not written");
 }
 
 // The report of a run that stopped at a controller: why, and what each controller got

@@ -289,8 +289,8 @@ TEST_F(TouchcfgE2E, VerifyBeforeAndAfterImportAsAnEngineRunsThem) {
     DeleteFileA(journal.c_str());
     EXPECT_EQ(run("import --json fleet.ini"), 0u);
     EXPECT_EQ(out, "{\"changed\":false,\"controllers\":[{\"section\":\"first\","
-                   "\"product\":\"a000\",\"status\":\"unchanged\"},{\"section\":\"second\",\"product\":\"a200\","
-                   "\"status\":\"unchanged\"}],\"files\":[{\"path\":" +
+                   "\"product\":\"a000\",\"status\":\"unchanged\"},{\"section\":\"second\","
+                   "\"product\":\"a200\",\"status\":\"unchanged\"}],\"files\":[{\"path\":" +
                        jsonPath(workDir + "\\longtap.ini") +
                        ",\"status\":\"unchanged\"},{\"path\":\"c:\\\\longtap.ini\",\"status\":"
                        "\"unchanged\"}],\"pointer\":\"unchanged\",\"warnings\":[]}\r\n");

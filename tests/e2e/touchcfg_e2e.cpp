@@ -167,13 +167,13 @@ TEST_F(TouchcfgE2E, ImportMakesASecondTerminalExportTheSameFile) {
 TEST_F(TouchcfgE2E, CheckPrintsOneLinePerProblemAndSendsNothing) {
     writeFile(state, "pid=a000\npid=a200\n");
     writeFile(workDir + "\\bad.ini",
-              "[first]\r\nbeep_frequency = 31\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
+              "[first]\r\nbeep_frequency = 256\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
               "beep = 0\r\n; end of settings\r\n");
     EXPECT_EQ(run("import --check bad.ini"), 2u);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
               "bad.ini:6: beep: key given twice, first on line 5\r\n"
-              "bad.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)\r\n"
+              "bad.ini:2: beep_frequency: 256 is out of range (allowed: 0 to 255)\r\n"
               "bad.ini:3: edge_lef: unknown key in [first]\r\n");
     EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
 }
@@ -274,7 +274,7 @@ TEST_F(TouchcfgE2E, VerifyBeforeAndAfterImportAsAnEngineRunsThem) {
               0u)
         << out;
     EXPECT_EQ(err, "");
-    EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
+    EXPECT_EQ(countSets(setCommands("a000")) + countSets(setCommands("a200")), 0u);
 
     ASSERT_EQ(run("import fleet.ini"), 0u) << err;
     EXPECT_EQ(err, "");
@@ -302,7 +302,7 @@ TEST_F(TouchcfgE2E, VerifyBeforeAndAfterImportAsAnEngineRunsThem) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "missing.ini: cannot be read\r\n");
     EXPECT_EQ(run("verify"), 64u);
-    writeFile(state, "");
+    writeFile(state, "pid=a000 faults=refuse-open\npid=a200 faults=refuse-open\n");
     EXPECT_EQ(run("verify fleet.ini"), 3u);
     EXPECT_EQ(err, "touchcfg: no touch controller found\r\n");
 }

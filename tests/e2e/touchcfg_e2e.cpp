@@ -13,11 +13,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const std::string touchcfgExe = robot::windowsPath(KIT_DIST_DIR "/touchcfg.exe");
+const std::string distDir = robot::windowsPath(KIT_DIST_DIR);
 const char* const longPressFile = "C:\\longtap.ini";
-// Wine has no shell window: touchcfg runs as nobody's desktop user there and records the
-// pointer beside itself.
-const std::string pointerRecord = robot::windowsPath(KIT_DIST_DIR "/pointer.txt");
 const char* const cursorsKey = "Control Panel\\Cursors";
 
 // The user's "Arrow" value; "" when there is none.
@@ -35,16 +32,21 @@ void setArrow(const std::string& value) {
                     static_cast<DWORD>(value.size() + 1));
 }
 
-void removeRecord() {
-    DeleteFileA(pointerRecord.c_str());
-    RemoveDirectoryA(pointerRecord.c_str());
-}
-
 class TouchcfgE2E : public ProgramTest {
 protected:
     void SetUp() override {
         prepare("touchcfg", {"out.txt", "err.txt", "a.ini", "b.ini", "bad.ini", "fleet.ini",
-                             "cut.ini", "longtap.ini", "b.sim", "b.sim.journal"});
+                             "cut.ini", "longtap.ini", "b.sim", "b.sim.journal", "touchcfg.exe",
+                             "padlink.dll"});
+        // The program runs from the working folder, with the library beside it, so that its
+        // own longtap.ini is the folder's.
+        for (const char* file : {"touchcfg.exe", "padlink.dll"})
+            ASSERT_TRUE(CopyFileA((distDir + "\\" + file).c_str(),
+                                  (workDir + "\\" + file).c_str(), FALSE));
+        touchcfgExe = workDir + "\\touchcfg.exe";
+        // Wine has no shell window: touchcfg runs as nobody's desktop user there and records
+        // the pointer beside itself.
+        pointerRecord = workDir + "\\pointer.txt";
         savedLongPress = readAll(longPressFile);
         savedArrow = arrow();
         removeRecord();
@@ -55,11 +57,14 @@ protected:
         removeRecord();
     }
 
-    // Runs "touchcfg ARGS" in the working folder; its exit code, with out and err filled.
-    DWORD run(const std::string& args) {
-        robot::Program cmd("cmd.exe /c \"\"" + touchcfgExe + "\" " + args +
-                               " > out.txt 2> err.txt\"",
-                           workDir);
+    // Runs "touchcfg ARGS" through cmd.exe, as an engine's script line runs it, in `folder`
+    // (the working folder when none is given); its exit code, with out and err filled.
+    DWORD run(const std::string& args, std::string folder = "") {
+        if (folder.empty())
+            folder = workDir;
+        robot::Program cmd("cmd.exe /c \"\"" + touchcfgExe + "\" " + args + " > \"" + workDir +
+                               "\\out.txt\" 2> \"" + workDir + "\\err.txt\"\"",
+                           folder);
         EXPECT_TRUE(cmd.started());
         EXPECT_TRUE(cmd.waitExit(90000));
         out = readAll(workDir + "\\out.txt");
@@ -78,8 +83,21 @@ protected:
         return fileLines(journal, "WriteTP " + pid + " 44315f");
     }
 
-    std::string savedLongPress, savedArrow, out, err;
+    void removeRecord() {
+        DeleteFileA(pointerRecord.c_str());
+        RemoveDirectoryA(pointerRecord.c_str());
+    }
+
+    std::string touchcfgExe, pointerRecord, savedLongPress, savedArrow, out, err;
 };
+
+// A path as a JSON string.
+std::string jsonPath(const std::string& path) {
+    std::string out = "\"";
+    for (char c : path)
+        out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out + "\"";
+}
 
 // The set commands a controller got: the names' hex, "D1_" then "modeopt" and so on.
 std::size_t countSets(const Strings& writes) {
@@ -183,13 +201,13 @@ TEST_F(TouchcfgE2E, ImportMakesASecondTerminalExportTheSameFile) {
 TEST_F(TouchcfgE2E, CheckPrintsOneLinePerProblemAndSendsNothing) {
     writeFile(state, "pid=a000\npid=a200\n");
     writeFile(workDir + "\\bad.ini",
-              "[first]\r\nbeep_frequency = 31\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
+              "[first]\r\nbeep_frequency = 256\r\nedge_lef = 1\r\n[second]\r\nbeep = 1\r\n"
               "beep = 0\r\n; end of settings\r\n");
     EXPECT_EQ(run("import --check bad.ini"), 2u);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
               "bad.ini:6: beep: key given twice, first on line 5\r\n"
-              "bad.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)\r\n"
+              "bad.ini:2: beep_frequency: 256 is out of range (allowed: 0 to 255)\r\n"
               "bad.ini:3: edge_lef: unknown key in [first]\r\n");
     EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
 }
@@ -297,6 +315,82 @@ TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
     EXPECT_EQ(err, "touchcfg: " + pointerRecord +
                        ": not written, cannot be renamed over the old file\r\n");
     EXPECT_EQ(arrow(), "C:\\my.cur");
+}
+
+// What an engine's detection and remediation scripts see: verify exits 1 with one line and
+// nothing on stderr, import writes, verify then exits 0; a second import sends no set
+// command and says so in its JSON.
+TEST_F(TouchcfgE2E, VerifyBeforeAndAfterImportAsAnEngineRunsThem) {
+    writeFile(state, "pid=a000 version=3,9,5\npid=a200 version=4,0,1\n");
+    writeFile(longPressFile, "0,0,40960,41472\n");
+    writeFile(workDir + "\\longtap.ini", "0,0,40960,41472\r\n");
+    writeFile(workDir + "\\fleet.ini",
+              "[first]\r\nbeep_frequency = 12\r\nstartup_time = 9\r\n[second]\r\n"
+              "margin_left = 60\r\n[terminal]\r\nright_button_delay = 3\r\n; end of settings\r\n");
+
+    EXPECT_EQ(run("verify fleet.ini"), 1u);
+    EXPECT_EQ(out, "drift: 4 values, first [first] beep_frequency 20 -> 12, [first] startup_time "
+                   "5 -> 9, [second] margin_left 50 -> 60, [terminal] right_button_delay 0 -> 3"
+                   "\r\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(run("verify --json fleet.ini"), 1u);
+    EXPECT_EQ(out.rfind("{\"compliant\":false,\"drift\":4,\"differences\":[{\"section\":\"first\","
+                        "\"key\":\"beep_frequency\",\"found\":20,\"wanted\":12},",
+                        0),
+              0u)
+        << out;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(countSets(setCommands("a000")) + countSets(setCommands("a200")), 0u);
+
+    ASSERT_EQ(run("import fleet.ini"), 0u) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(countSets(setCommands("a000")), 6u);
+    EXPECT_EQ(countSets(setCommands("a200")), 6u);
+    EXPECT_EQ(readAll(workDir + "\\longtap.ini"), "0,3,40960,41472\r\n");
+
+    EXPECT_EQ(run("verify fleet.ini"), 0u);
+    EXPECT_EQ(out, "compliant\r\n");
+    EXPECT_EQ(err, "");
+
+    DeleteFileA(journal.c_str());
+    EXPECT_EQ(run("import --json fleet.ini"), 0u);
+    EXPECT_EQ(out, "{\"changed\":false,\"controllers\":[{\"section\":\"first\","
+                   "\"product\":\"a000\",\"status\":\"unchanged\"},{\"section\":\"second\","
+                   "\"product\":\"a200\",\"status\":\"unchanged\"}],\"files\":[{\"path\":" +
+                       jsonPath(workDir + "\\longtap.ini") +
+                       ",\"status\":\"unchanged\"},{\"path\":\"c:\\\\longtap.ini\",\"status\":"
+                       "\"unchanged\"}],\"pointer\":\"unchanged\",\"warnings\":[]}\r\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(countSets(setCommands("a000")) + countSets(setCommands("a200")), 0u);
+
+    // Failures keep their codes, with the reason on stderr.
+    EXPECT_EQ(run("verify missing.ini"), 2u);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "missing.ini: cannot be read\r\n");
+    EXPECT_EQ(run("verify"), 64u);
+    writeFile(state, "pid=a000 faults=refuse-open\npid=a200 faults=refuse-open\n");
+    EXPECT_EQ(run("verify fleet.ini"), 3u);
+    EXPECT_EQ(err, "touchcfg: no touch controller found\r\n");
+}
+
+// Run as SYSTEM, an engine's current folder is System32: the program still uses the
+// library and the long-press file beside itself.
+TEST_F(TouchcfgE2E, StartedFromSystem32ItFindsItsOwnFiles) {
+    writeFile(state, "pid=a000\npid=a200\n");
+    writeFile(longPressFile, "0,0,40960,41472\n");
+    writeFile(workDir + "\\fleet.ini", "[first]\r\nbeep = 0\r\n[second]\r\n[terminal]\r\n"
+                                       "right_button_delay = 2\r\n; end of settings\r\n");
+    const std::string system32 = "C:\\windows\\system32";
+    const std::string before = readAll(system32 + "\\longtap.ini");
+
+    ASSERT_EQ(run("import \"" + workDir + "\\fleet.ini\"", system32), 0u) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(countSets(setCommands("a000")), 6u);
+    EXPECT_EQ(readAll(workDir + "\\longtap.ini"), "0,2,40960,41472\r\n");
+    EXPECT_EQ(readAll(longPressFile), "0,2,40960,41472\r\n");
+    EXPECT_EQ(readAll(system32 + "\\longtap.ini"), before);
+    EXPECT_EQ(run("verify \"" + workDir + "\\fleet.ini\"", system32), 0u);
+    EXPECT_EQ(out, "compliant\r\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ const char* const usageText =
     "            a FILE without its last line \"; end of settings\" is cut short: refused\n"
     "  --check   only check FILE; nothing is sent\n"
     "  --launcher  have longtap.exe reinstall its long-press hook afterwards\n"
+    "  --report FILE  with any command: also append its output and exit code to FILE\n"
     "exit codes: 0 done, 1 bad command line, 2 invalid, cut-short or unreadable FILE,\n"
     "            3 no controller found, 4 something was not written: a controller that\n"
     "            could not be opened or refused a command, the export, a long-press\n"

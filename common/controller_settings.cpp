@@ -38,11 +38,16 @@ ControllerReading readController(Padlink& pl) {
     return r;
 }
 
+void toFirmwareForm(ControllerSettings& s) {
+    if (s.touch.enable < 8)
+        s.touch.enable &= ~4;
+    s.acc = sentMask(s.acc);
+}
+
 const char* writeController(Padlink& pl, long pid, ControllerSettings& s) {
     platform::Host& h = platform::host();
-    TouchSettings& t = s.touch;
-    if (t.enable < 8)
-        t.enable &= ~4;
+    toFirmwareForm(s);
+    const TouchSettings& t = s.touch;
     if (!send(pl, "D1_modeopt", {t.enable, t.dots, t.modeAux1, t.modeAux2}))
         return "D1_modeopt";
     h.pause(commandWaitMs);
@@ -56,7 +61,6 @@ const char* writeController(Padlink& pl, long pid, ControllerSettings& s) {
     if (!beep)
         return "D1_buzopt";
     h.pause(commandWaitMs);
-    s.acc = sentMask(s.acc);
     if (!sendEdge(pl, s.acc, s.margins))
         return "D1_setedge";
     h.pause(commandWaitMs);

@@ -37,10 +37,13 @@ ControllerReading readController(Padlink& pl);
 constexpr const char* settingsCommands[] = {"D1_modeopt", "D1_mbmodeopt", "D1_buzopt",
                                             "D1_setedge", "D1_setca",     "D1_stssm"};
 
+// `s` in the form the firmware takes and keeps: enable below 8 loses bit 2, and a mask with
+// no edge bit left becomes 0.
+void toFirmwareForm(ControllerSettings& s);
+
 // The six commands of settingsCommands, each followed by the 800 ms wait but the last. The
-// beep operation goes only to models that have it. `s` is brought into the form the
-// firmware takes and keeps it: enable below 8 loses bit 2, and a mask with no edge bit left
-// becomes 0. A command the controller refuses ends the series there, since what follows
+// beep operation goes only to models that have it. `s` is brought into its firmware form
+// first. A command the controller refuses ends the series there, since what follows
 // would leave it half written without a word: the refused command's name is returned, or
 // nullptr when the controller took all six.
 const char* writeController(Padlink& pl, long pid, ControllerSettings& s);

@@ -37,13 +37,14 @@ int closeHook(platform::WindowRef launcher) {
 // The hook library reads only "c:\longtap.ini"; the local file is what the manager reads
 // back at its next start. Each is replaced whole: a terminal switched off at the wall must
 // not find a half line that the hook would read as other delays.
-std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line) {
+std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line,
+                                                   const std::vector<std::string>& paths) {
     const std::string content = longPressFileText(line);
     std::vector<LongPressFileMiss> missed;
-    for (const char* path : {longPressLocalFile, longPressFile}) {
+    for (const std::string& path : paths) {
         const platform::FileReplace r = platform::host().replaceFile(path, content);
         const int written = r == platform::FileReplace::done ? static_cast<int>(line.size()) : 0;
-        logf(" write %s rv=%d \n", path, written);
+        logf(" write %s rv=%d \n", path.c_str(), written);
         if (r != platform::FileReplace::done)
             missed.push_back({path, r});
     }

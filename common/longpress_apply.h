@@ -18,13 +18,16 @@ int closeHook(platform::WindowRef launcher);
 
 // A settings file that was not written, and the step of replacing it that failed.
 struct LongPressFileMiss {
-    const char* path;
+    std::string path;
     platform::FileReplace why;
 };
 
-// The line into "longtap.ini" and "c:\longtap.ini", each replaced whole and logged with the
-// characters written (0 when it was not). The files that were not written, in that order.
-std::vector<LongPressFileMiss> writeLongPressFiles(const std::string& line);
+// The line into each of `paths` ("longtap.ini" and "c:\longtap.ini" unless a program names
+// others), each replaced whole and logged with the characters written (0 when it was not).
+// The files that were not written, in that order.
+std::vector<LongPressFileMiss> writeLongPressFiles(
+    const std::string& line,
+    const std::vector<std::string>& paths = {longPressLocalFile, longPressFile});
 
 // Posts msgOpenHook when a delay is on; 1 when the message was posted.
 int openHook(platform::WindowRef launcher, LongPressDelays d);

@@ -1,19 +1,22 @@
 #pragma once
-// touchcfg's command line: a command and its file, with the import options anywhere after
-// the command.
+// touchcfg's command line: a command and its file, with the options anywhere after the
+// command.
 #include <string>
 #include <vector>
 
 namespace touchcfg {
 
-enum class Command { show, exportFile, importFile, help };
+enum class Command { show, exportFile, importFile, verify, help };
 
 struct CommandLine {
     Command command = Command::help;
     std::string file;
     bool check = false;
     bool launcher = false;
-    std::string error;  // what is wrong with the line; "" when it is sound
+    bool force = false;
+    bool json = false;
+    std::string logFile;  // --log FILE; "" for the default log
+    std::string error;    // what is wrong with the line; "" when it is sound
 };
 
 // args without the program's name.

@@ -1,31 +1,21 @@
 #include "touchcfg/import.h"
 
-#include <cstdio>
-#include <optional>
 #include <vector>
 
 #include "common/cursor_hiding.h"
 #include "common/debug_log.h"
 #include "common/families.h"
 #include "common/longpress_apply.h"
+#include "common/program_folder.h"
 #include "platform/host.h"
-#include "touchcfg/settings_file.h"
+#include "touchcfg/drift.h"
+#include "touchcfg/json_text.h"
+#include "touchcfg/settings_load.h"
 #include "touchcfg/terminal.h"
 
 namespace touchcfg {
 
 namespace {
-
-bool readText(const std::string& path, std::string& text) {
-    platform::File f = platform::host().openFile(path, "rb");
-    if (!f)
-        return false;
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0)
-        text.append(chunk, n);
-    return true;
-}
 
 std::string commandList() {
     std::string list;
@@ -37,16 +27,16 @@ std::string commandList() {
 // One line per difference between the controller the file was read from and this one.
 void warnMismatch(const std::string& file, int family, const FamilySection& section, long pid,
                   const ControllerReading& reading, Console& console) {
-    const std::string where = "warning: " + file + ": [" + familyNames[family] + "]: ";
+    const std::string where = file + ": [" + familyNames[family] + "]: ";
     if (section.product && *section.product != pid)
-        console.error(where + "read from " + pidText(*section.product) + ", written to " +
+        console.warning(where + "read from " + pidText(*section.product) + ", written to " +
                       pidText(pid) + (isPlainModel(pid) ? ", which has no beep operation" : ""));
     const std::string firmware = firmwareText(reading);
     if (section.firmware && *section.firmware != firmware)
-        console.error(where + "read from firmware " + *section.firmware + ", written to firmware " +
+        console.warning(where + "read from firmware " + *section.firmware + ", written to firmware " +
                       firmware);
     if (section.hasSuspendValues() && !hasSuspendMode(reading.vn))
-        console.error(where + "firmware " + firmware +
+        console.warning(where + "firmware " + firmware +
                       " has no suspend mode; suspend and startup_time are not written");
 }
 
@@ -61,15 +51,16 @@ void reportStop(const std::string& why, const std::vector<std::string>& done, Co
     console.error("  not written: longtap.ini, c:\\longtap.ini, the pointer");
 }
 
+enum class PointerResult { unchanged, changed, notWritten };
+
 // The pointer changes only when the file names a state the terminal is not in. The user's
 // own arrow is kept first, as the manager keeps it, so that "shown" can bring it back.
-// False when the user's cursor scheme did not take the new state.
-bool applyCursor(const TerminalSection& terminal, Console& console) {
+PointerResult applyCursor(const TerminalSection& terminal, Console& console) {
     if (!terminal.cursorHidden)
-        return true;
+        return PointerResult::unchanged;
     const std::string arrow = readArrow();
     if (*terminal.cursorHidden == isHiddenArrow(arrow))
-        return true;
+        return PointerResult::unchanged;
     if (*terminal.cursorHidden) {
         saveArrow(arrow);
         hidePointer();
@@ -80,59 +71,75 @@ bool applyCursor(const TerminalSection& terminal, Console& console) {
     if (isHiddenArrow(readArrow()) != *terminal.cursorHidden) {
         console.error("touchcfg: the pointer: the Arrow value of Control Panel\\Cursors was "
                       "not written");
-        return false;
+        return PointerResult::notWritten;
     }
     console.line(*terminal.cursorHidden ? "pointer hidden" : "pointer shown");
-    return true;
+    return PointerResult::changed;
 }
 
-// One line for the files written, one error line for each that was not.
-void reportLongPressFiles(const std::string& line, const std::vector<LongPressFileMiss>& missed,
-                          Console& console) {
-    std::string written;
-    for (const char* path : {longPressLocalFile, longPressFile}) {
+// A long-press file as the reports name it, and where it lies: the kit's own copy beside
+// this program, whatever folder an engine starts it from.
+struct LongPressTarget {
+    const char* name;
+    std::string path;
+    bool write = false;
+};
+
+std::vector<LongPressTarget> longPressTargets() {
+    return {{longPressLocalFile, besideProgram(longPressLocalFile)},
+            {longPressFile, longPressFile}};
+}
+
+// One line for the files written, one for those that already held the line, one error line
+// for each that was not written.
+void reportLongPressFiles(const std::string& line, const std::vector<LongPressTarget>& targets,
+                          const std::vector<LongPressFileMiss>& missed, Console& console) {
+    std::string written, unchanged;
+    for (const LongPressTarget& t : targets) {
         bool miss = false;
         for (const LongPressFileMiss& m : missed) {
-            if (std::string(m.path) == path) {
+            if (m.path == t.path) {
                 miss = true;
-                console.error(std::string("touchcfg: ") + path + ": not written, " +
+                console.error(std::string("touchcfg: ") + t.name + ": not written, " +
                               platform::replaceFailureText(m.why));
             }
         }
+        std::string& list = t.write ? written : unchanged;
         if (!miss)
-            written += written.empty() ? path : std::string(", ") + path;
+            list += list.empty() ? t.name : std::string(", ") + t.name;
     }
     if (!written.empty())
         console.line(written + ": " + line.substr(0, line.size() - 1));
+    if (!unchanged.empty())
+        console.line(unchanged + ": unchanged");
+}
+
+std::string statusText(bool changed) { return changed ? "changed" : "unchanged"; }
+
+std::string warningsJson(const Console& console) {
+    std::vector<std::string> items;
+    for (const std::string& w : console.warnings)
+        items.push_back(jsonString(w));
+    return jsonArray(items);
 }
 
 }  // namespace
 
 ExitCode importSettings(const std::string& fileName, ImportOptions options, Console& console) {
-    std::string text;
-    if (!readText(fileName, text)) {
-        console.error(fileName + ": cannot be read");
-        return exitBadFile;
-    }
-    ParsedFile parsed = parseSettings(text);
-    if (const std::optional<Problem> cut = cutShort(text))
-        parsed.problems.push_back(*cut);
-    const SettingsFile& file = parsed.file;
-
     Padlink pl{&exchangeStyle};
-    const std::array<long, familyCount> present = probeFamilies(pl);
-    for (int f = 0; f < familyCount; ++f)
-        if (present[f] && !file.family[f].present)
-            parsed.problems.push_back(missingSection(file, f, present[f]));
-    if (!parsed.problems.empty()) {
-        for (const Problem& p : parsed.problems)
-            console.error(problemLine(fileName, p));
-        return exitBadFile;
-    }
+    LoadedSettings loaded;
+    if (const ExitCode bad = loadSettings(fileName, pl, loaded, console); bad != exitDone)
+        return bad;
+    for (const Problem& w : loaded.warnings)
+        console.warning(problemLine(fileName, w));
     if (options.checkOnly) {
         console.line(fileName + ": no problems found");
+        console.result =
+            JsonObject().boolean("checked", true).raw("warnings", warningsJson(console)).str();
         return exitDone;
     }
+    const SettingsFile& file = loaded.file;
+    const std::array<long, familyCount>& present = loaded.present;
     if (!present[0] && !present[1]) {
         console.error("touchcfg: no touch controller found");
         return exitNoController;
@@ -141,6 +148,8 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
     // A section names a controller the terminal must have: one that does not open stops the
     // import there, and the report says what the others got.
     std::vector<std::string> done;
+    std::vector<std::string> controllers;
+    bool changed = false;
     bool plainModel = false;
     for (int f = 0; f < familyCount; ++f) {
         const FamilySection& section = file.family[f];
@@ -163,10 +172,17 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
             return exitNotWritten;
         }
         warnMismatch(fileName, f, section, pid, reading, console);
-        ControllerSettings s = reading.settings;
-        overlay(section, s, hasSuspendMode(reading.vn));
-        logf(" import %lx, m_acc=%x \n", pid, static_cast<unsigned>(s.acc));
-        const char* refused = writeController(pl, pid, s);
+        plainModel = plainModel || isPlainModel(pid);
+        // A controller that holds the values already is left alone: an engine that runs the
+        // import again and again must not wear the firmware's memory or see a change.
+        const bool write = options.force || !controllerDifferences(f, section, reading).empty();
+        const char* refused = nullptr;
+        if (write) {
+            ControllerSettings s = reading.settings;
+            overlay(section, s, hasSuspendMode(reading.vn));
+            logf(" import %lx, m_acc=%x \n", pid, static_cast<unsigned>(s.acc));
+            refused = writeController(pl, pid, s);
+        }
         closeusb(pl);
         if (refused) {
             reportStop(familyTag(f, pid) + " refused " + refused +
@@ -174,35 +190,59 @@ ExitCode importSettings(const std::string& fileName, ImportOptions options, Cons
                        done, console);
             return exitNotWritten;
         }
-        plainModel = plainModel || isPlainModel(pid);
-        done.push_back(familyTag(f, pid));
-        console.line(familyTag(f, pid) + ": written");
+        if (write)
+            done.push_back(familyTag(f, pid));
+        changed = changed || write;
+        console.line(familyTag(f, pid) + (write ? ": written" : ": unchanged"));
+        controllers.push_back(JsonObject()
+                                  .text("section", familyNames[f])
+                                  .text("product", pidText(pid))
+                                  .text("status", statusText(write))
+                                  .str());
     }
 
-    LongPressDelays d = readDelays();
-    d.dly = file.terminal.calibrateDelay.value_or(d.dly);
-    d.dlz = file.terminal.rightButtonDelay.value_or(d.dlz);
-    if (d.dly && plainModel) {
-        console.error("warning: " + fileName +
-                      ": [terminal]: calibrate_delay is written as 0: a controller present has "
-                      "no Touch_to_Calibrate");
-        d.dly = 0;
-    }
+    const LongPressDelays current = readDelays();
+    const LongPressDelays d = wantedDelays(file.terminal, current, plainModel);
+    if (wantedDelays(file.terminal, current, false).dly != d.dly)
+        console.warning(fileName +
+                        ": [terminal]: calibrate_delay is written as 0: a controller present "
+                        "has no Touch_to_Calibrate");
     const std::string line = longPressLine(d, present[0], present[1]);
+    std::vector<LongPressTarget> targets = longPressTargets();
+    std::vector<std::string> toWrite;
+    for (LongPressTarget& t : targets) {
+        t.write = options.force || !holdsLine(t.path, line);
+        if (t.write)
+            toWrite.push_back(t.path);
+    }
     std::vector<LongPressFileMiss> missed;
     if (options.launcher) {
         const platform::WindowRef launcher = findLauncher();
         closeHook(launcher);
-        missed = writeLongPressFiles(line);
+        missed = writeLongPressFiles(line, toWrite);
         openHook(launcher, d);
         if (!launcher)
-            console.error("warning: longtap.exe did not start; the hook was not reinstalled");
-    } else {
-        missed = writeLongPressFiles(line);
+            console.warning("longtap.exe did not start; the hook was not reinstalled");
+    } else if (!toWrite.empty()) {
+        missed = writeLongPressFiles(line, toWrite);
     }
-    reportLongPressFiles(line, missed, console);
-    const bool pointerWritten = applyCursor(file.terminal, console);
-    return missed.empty() && pointerWritten ? exitDone : exitNotWritten;
+    reportLongPressFiles(line, targets, missed, console);
+    std::vector<std::string> files;
+    for (const LongPressTarget& t : targets) {
+        changed = changed || t.write;
+        files.push_back(
+            JsonObject().text("path", t.path).text("status", statusText(t.write)).str());
+    }
+    const PointerResult pointer = applyCursor(file.terminal, console);
+    changed = changed || pointer == PointerResult::changed;
+    console.result = JsonObject()
+                         .boolean("changed", changed)
+                         .raw("controllers", jsonArray(controllers))
+                         .raw("files", jsonArray(files))
+                         .text("pointer", statusText(pointer == PointerResult::changed))
+                         .raw("warnings", warningsJson(console))
+                         .str();
+    return missed.empty() && pointer != PointerResult::notWritten ? exitDone : exitNotWritten;
 }
 
 }  // namespace touchcfg

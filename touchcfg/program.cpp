@@ -4,8 +4,10 @@
 #include "platform/host.h"
 #include "touchcfg/command_line.h"
 #include "touchcfg/import.h"
+#include "touchcfg/json_text.h"
 #include "touchcfg/show.h"
 #include "touchcfg/terminal.h"
+#include "touchcfg/verify.h"
 
 namespace touchcfg {
 
@@ -25,7 +27,9 @@ ExitCode show(Console& console) {
     TerminalState t;
     if (!readAny(t, console))
         return exitNoController;
-    console.out += showText(t);
+    if (!console.json)
+        console.out += showText(t);
+    console.result = showJson(t);
     return exitDone;
 }
 
@@ -63,7 +67,9 @@ ExitCode run(const CommandLine& cl, Console& console) {
     case Command::exportFile:
         return exportTo(cl.file, console);
     case Command::importFile:
-        return importSettings(cl.file, {cl.check, cl.launcher}, console);
+        return importSettings(cl.file, {cl.check, cl.launcher, cl.force}, console);
+    case Command::verify:
+        return verifySettings(cl.file, console);
     case Command::help:
         break;
     }
@@ -71,16 +77,57 @@ ExitCode run(const CommandLine& cl, Console& console) {
     return exitDone;
 }
 
+// The first line on standard error that is not a warning.
+std::string errorLine(const std::string& err) {
+    std::size_t at = 0;
+    while (at < err.size()) {
+        const std::size_t end = err.find('\n', at);
+        const std::string line = err.substr(at, end - at);
+        if (line.rfind("warning: ", 0) != 0)
+            return line;
+        at = end == std::string::npos ? err.size() : end + 1;
+    }
+    return "";
+}
+
+// With --json, standard output is one object: the command's, or for a failure its error
+// line and exit code. Drift is an outcome of verify, no failure.
+void printJson(ExitCode code, Console& console) {
+    const bool outcome = code == exitDone || (code == exitDrift && !console.result.empty());
+    console.out = (outcome ? console.result
+                           : JsonObject()
+                                 .text("error", errorLine(console.err))
+                                 .number("exit", code)
+                                 .str()) +
+                  "\n";
+}
+
+// --log names a file that the run makes when it is missing; without it the log is written
+// only where someone made \touchcfg.log by hand.
+void openRunLog(const std::string& logFile, Console& console) {
+    if (logFile.empty()) {
+        openLog(logPath, "a+");
+        return;
+    }
+    platform::host().openFile(logFile, "a");
+    if (!openLog(logFile.c_str(), "a+"))
+        console.warning(logFile + ": the log cannot be written");
+}
+
 }  // namespace
 
 ExitCode runTouchcfg(const std::vector<std::string>& args, const std::string& commandLine,
                      Console& console) {
-    openLog(logPath, "a+");
+    const CommandLine cl = parseCommandLine(args);
+    console.json = cl.json;
+    openRunLog(cl.logFile, console);
     logHeader("touchcfg");
     logf(" cmd=%s \n", commandLine.c_str());
-    const ExitCode code = run(parseCommandLine(args), console);
+    const ExitCode code = run(cl, console);
     logf(" exit=%d \n", static_cast<int>(code));
     closeLog();
+    if (console.json)
+        printJson(code, console);
     return code;
 }
 

@@ -38,7 +38,8 @@ template <std::int32_t Bit>
 FamilyField edgeSwitch(const char* key, const char* label) {
     return {key, label, switchRange,
             [](const ControllerSettings& s) { return (s.acc & Bit) ? 1 : 0; },
-            [](ControllerSettings& s, int v) { s.acc = switchEdge(s.acc, Bit, v != 0); }};
+            [](ControllerSettings& s, int v) { s.acc = switchEdge(s.acc, Bit, v != 0); },
+            false, nullptr, nullptr, nullptr, switchRange};
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ const std::vector<FamilyField>& familyFields() {
          [](ControllerSettings& s, int v) { s.touch.modeAux2 = v; }, false, "copied as read"},
         {"suspend", "Suspend mode", switchRange,
          [](const ControllerSettings& s) { return s.suspend ? 1 : 0; },
-         [](ControllerSettings& s, int v) { s.suspend = v; }, true},
+         [](ControllerSettings& s, int v) { s.suspend = v; }, true, nullptr, nullptr, nullptr,
+         switchRange},
         {"startup_time", "Start-up time (min)", startupRange,
          [](const ControllerSettings& s) { return s.startup; },
          [](ControllerSettings& s, int v) { s.startup = v; }, true},

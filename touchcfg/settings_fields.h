@@ -14,7 +14,8 @@ constexpr int familyCount = 2;
 extern const char* const familyNames[familyCount];  // "first", "second"
 
 // One setting of a family section: its key, its label in "show", the range comment of the
-// file, the check, and where it lives in a controller's settings.
+// file, the check, and where it lives in a controller's settings. `range` and `rule` are
+// what the editors let a user set; `held` is what a controller can hold and a file carry.
 struct FamilyField {
     const char* key;
     const char* label;
@@ -25,6 +26,8 @@ struct FamilyField {
     const char* hint = nullptr;    // what the values mean, for the file's comment
     bool (*rule)(int) = nullptr;   // a further rule within the range
     const char* ruleText = nullptr;  // the allowed values under that rule
+    ValueRange held{0, 255};
+
 
     bool valid(int v) const { return range.holds(v) && (!rule || rule(v)); }
     // The allowed values as the file's comments and the problems name them: "1 to 30".

@@ -55,7 +55,8 @@ bool isFirmwareText(const std::string& t) {
 
 class Checker {
 public:
-    explicit Checker(std::vector<Problem>& problems) : m_problems(problems) {}
+    Checker(std::vector<Problem>& problems, std::vector<Problem>& warnings)
+        : m_problems(problems), m_warnings(warnings) {}
 
     // The value of a number key, when it is one and `valid` holds it.
     template <typename Valid>
@@ -75,10 +76,25 @@ public:
     void add(const IniEntry& e, const std::string& text) {
         m_problems.push_back({e.line, e.key, text});
     }
+    void warn(const IniEntry& e, const std::string& text) {
+        m_warnings.push_back({e.line, e.key, text});
+    }
 
 private:
     std::vector<Problem>& m_problems;
+    std::vector<Problem>& m_warnings;
 };
+
+// A value a controller can hold is taken even where the editors would not let a user set
+// it: a terminal in that state exports it, and the file must copy it to the next one.
+std::optional<int> familyValue(const FamilyField& field, const IniEntry& e, Checker& check) {
+    const std::optional<int> v =
+        check.value(e, [&](int n) { return field.held.holds(n); }, rangeText(field.held));
+    if (v && !field.valid(*v))
+        check.warn(e, e.value + " is outside what the manager allows (" + field.allowed() +
+                          "); written as it stands");
+    return v;
+}
 
 void readFamily(const IniSection& s, int family, FamilySection& out, Checker& check) {
     const std::vector<FamilyField>& fields = familyFields();
@@ -111,7 +127,7 @@ void readFamily(const IniSection& s, int family, FamilySection& out, Checker& ch
             continue;
         }
         const FamilyField& field = fields[i];
-        out.values[i] = check.value(e, [&](int v) { return field.valid(v); }, field.allowed());
+        out.values[i] = familyValue(field, e, check);
         if (e.key == "touch_mode")
             out.modeLine = e.line;
     }
@@ -138,8 +154,8 @@ void readTerminal(const IniSection& s, TerminalSection& out, Checker& check) {
 }
 
 // A long-press delay works only in Mouse Emulation: the editors switch the other modes off
-// while one is on.
-void checkDelayModes(const SettingsFile& f, std::vector<Problem>& problems) {
+// while one is on. A terminal can still be in that state, and its file copies it.
+void checkDelayModes(const SettingsFile& f, std::vector<Problem>& warnings) {
     const bool delayOn = f.terminal.calibrateDelay.value_or(0) > 0 ||
                          f.terminal.rightButtonDelay.value_or(0) > 0;
     if (!delayOn)
@@ -152,8 +168,9 @@ void checkDelayModes(const SettingsFile& f, std::vector<Problem>& problems) {
         std::find_if(fields.begin(), fields.end(), isMode) - fields.begin());
     for (const FamilySection& s : f.family) {
         if (s.present && s.values[mode] && (*s.values[mode] & 7) != 1)
-            problems.push_back({s.modeLine, "touch_mode",
-                                "must be 1 (Mouse Emulation) while a long-press delay is on"});
+            warnings.push_back({s.modeLine, "touch_mode",
+                                "not 1 (Mouse Emulation) while a long-press delay is on, which "
+                                "the manager does not allow; written as it stands"});
     }
 }
 
@@ -174,7 +191,7 @@ ParsedFile parseSettings(std::string_view text) {
         parsed.problems.push_back({p.line, p.key, p.text});
     SettingsFile& f = parsed.file;
     f.lineCount = ini.lineCount;
-    Checker check(parsed.problems);
+    Checker check(parsed.problems, parsed.warnings);
     for (const IniSection& s : ini.sections) {
         if (s.name == familyNames[0])
             readFamily(s, 0, f.family[0], check);
@@ -190,7 +207,7 @@ ParsedFile parseSettings(std::string_view text) {
     if (ini.sections.empty() && ini.problems.empty())
         parsed.problems.push_back(
             {ini.lineCount, "", "no section (allowed: [first], [second], [terminal])"});
-    checkDelayModes(f, parsed.problems);
+    checkDelayModes(f, parsed.warnings);
     return parsed;
 }
 
@@ -228,6 +245,10 @@ std::string problemLine(const std::string& fileName, const Problem& p) {
     if (!p.key.empty())
         line += p.key + ": ";
     return line + p.text;
+}
+
+std::string warningLine(const std::string& fileName, const Problem& p) {
+    return "warning: " + problemLine(fileName, p);
 }
 
 void overlay(const FamilySection& section, ControllerSettings& s, bool suspendFirmware) {

@@ -46,6 +46,7 @@ struct Problem {
 struct ParsedFile {
     SettingsFile file;
     std::vector<Problem> problems;
+    std::vector<Problem> warnings;  // states the editors would not let a user make
 };
 
 // Reads and checks every value of the text; a file with problems must send nothing.
@@ -59,6 +60,8 @@ std::optional<Problem> cutShort(std::string_view text);
 Problem missingSection(const SettingsFile& file, int family, long pid);
 
 std::string problemLine(const std::string& fileName, const Problem& p);
+// "warning: " and the problem line.
+std::string warningLine(const std::string& fileName, const Problem& p);
 
 // The family's values over the controller's current ones.
 void overlay(const FamilySection& section, ControllerSettings& s, bool suspendFirmware);

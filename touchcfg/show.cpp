@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "touchcfg/json_text.h"
+
 namespace touchcfg {
 
 namespace {
@@ -63,6 +65,38 @@ std::string showText(const TerminalState& state) {
     out += row("Touch_to_RightButton delay", delayText(state.delays.dlz));
     out += row("Mouse pointer", state.cursorHidden ? "hidden" : "shown");
     return out;
+}
+
+std::string showJson(const TerminalState& state) {
+    std::vector<std::string> controllers;
+    for (int f = 0; f < familyCount; ++f) {
+        const FamilyState& fs = state.family[f];
+        if (!fs.pid)
+            continue;
+        JsonObject values;
+        if (fs.reading.valid) {
+            const ControllerSettings& s = fs.reading.settings;
+            const bool suspend = hasSuspendMode(fs.reading.vn);
+            for (const FamilyField& field : familyFields())
+                if (!field.suspendOnly || suspend)
+                    values.number(field.key, field.get(s));
+            values.number("edge_mask", s.acc);
+        }
+        controllers.push_back(JsonObject()
+                                  .text("section", familyNames[f])
+                                  .text("product", pidText(fs.pid))
+                                  .text("firmware", firmwareText(fs.reading))
+                                  .raw("values", values.str())
+                                  .str());
+    }
+    return JsonObject()
+        .raw("controllers", jsonArray(controllers))
+        .raw("terminal", JsonObject()
+                             .number("calibrate_delay", state.delays.dly)
+                             .number("right_button_delay", state.delays.dlz)
+                             .text("cursor", state.cursorHidden ? "hidden" : "shown")
+                             .str())
+        .str();
 }
 
 }  // namespace touchcfg

@@ -7,5 +7,7 @@
 namespace touchcfg {
 
 std::string showText(const TerminalState& state);
+// The same values as one JSON object, keyed as the settings file keys them.
+std::string showJson(const TerminalState& state);
 
 }  // namespace touchcfg

@@ -199,9 +199,9 @@ TEST_F(TouchcfgImport, AProblemSendsNothing) {
     } cases[] = {
         {"three problems",
          support::bankOf({0xA000}),
-         "[first]\nbeep_frequency = 0\nbeep_duration = 256\nedge = 1\n; end of settings\n",
-         {"t.ini:2: beep_frequency: 0 is out of range (allowed: 1 to 30)",
-          "t.ini:3: beep_duration: 256 is out of range (allowed: 1 to 255)",
+         "[first]\nbeep_frequency = -1\nbeep_duration = 256\nedge = 1\n; end of settings\n",
+         {"t.ini:2: beep_frequency: -1 is out of range (allowed: 0 to 255)",
+          "t.ini:3: beep_duration: 256 is out of range (allowed: 0 to 255)",
           "t.ini:4: edge: unknown key in [first]"}},
         {"a section missing for a controller present",
          support::bankOf({0xA000, 0xAA00}),
@@ -335,7 +335,8 @@ TEST_F(TouchcfgImport, WhatWasNotWrittenIsNamedAndTheRunExits4) {
             padlink->controller(0xA000).faults.refuseWrite = true;
         if (c.fault == Fault::secondRefuses)
             padlink->controller(0xA200).faults.refuseWrite = true;
-        EXPECT_EQ(run("[first]\n[second]\n[terminal]\nright_button_delay = 2\ncursor = hidden\n"),
+        EXPECT_EQ(run("[first]\n[second]\n[terminal]\nright_button_delay = 2\ncursor = hidden\n",
+                      {"import", "--force", "t.ini"}),
                   exitNotWritten);
         EXPECT_EQ(sets(0xA000), Strings(firstFactory.begin(), firstFactory.begin() + c.a000));
         EXPECT_EQ(sets(0xA200).size(), c.a200);

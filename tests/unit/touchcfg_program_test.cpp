@@ -57,6 +57,42 @@ TEST(TouchcfgCommandLine, CommandsOptionsAndMistakes) {
     }
 }
 
+TEST(TouchcfgCommandLine, VerifyJsonForceAndLog) {
+    struct Case {
+        Strings args;
+        Command command;
+        const char* file;
+        bool force, json;
+        const char* log;
+        const char* error;
+    } cases[] = {
+        {{"verify", "a.ini"}, Command::verify, "a.ini", false, false, "", ""},
+        {{"verify", "--json", "a.ini"}, Command::verify, "a.ini", false, true, "", ""},
+        {{"show", "--json"}, Command::show, "", false, true, "", ""},
+        {{"import", "a.ini", "--force", "--json"}, Command::importFile, "a.ini", true, true, "",
+         ""},
+        {{"import", "--log", "c:\\t.log", "a.ini"}, Command::importFile, "a.ini", false, false,
+         "c:\\t.log", ""},
+        {{"show", "--log", "--json"}, Command::show, "", false, false, "--json", ""},
+        {{"verify"}, Command::verify, "", false, false, "", "verify takes one file"},
+        {{"verify", "--force", "a.ini"}, Command::verify, "a.ini", false, false, "",
+         "unknown option --force"},
+        {{"export", "--json", "a.ini"}, Command::exportFile, "a.ini", false, false, "",
+         "unknown option --json"},
+        {{"show", "--log"}, Command::show, "", false, false, "", "--log takes a file"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine cl = parseCommandLine(c.args);
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        EXPECT_EQ(cl.error, c.error);
+        EXPECT_EQ(cl.command, c.command);
+        EXPECT_EQ(cl.file, c.file);
+        EXPECT_EQ(cl.force, c.force);
+        EXPECT_EQ(cl.json, c.json);
+        EXPECT_EQ(cl.logFile, c.log);
+    }
+}
+
 class TouchcfgProgram : public ::testing::Test, public support::Terminal {
 protected:
     void SetUp() override {
@@ -272,7 +308,7 @@ TEST_F(TouchcfgProgram, ExitCodesOfShowAndExport) {
     EXPECT_EQ(run({"show", "extra"}), exitUsage);
     EXPECT_EQ(console.err.substr(0, 44), "touchcfg: show takes no file\nusage: touchcfg");
     EXPECT_EQ(run({"/?"}), exitDone);
-    EXPECT_EQ(console.out.substr(0, 21), "usage: touchcfg show\n");
+    EXPECT_EQ(console.out.substr(0, 30), "usage: touchcfg show [--json]\n");
 
 }
 

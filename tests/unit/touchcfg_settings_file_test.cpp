@@ -160,50 +160,90 @@ std::string problemOf(const std::string& section, const std::string& key,
     return lines;
 }
 
+// Its warning lines; "" when the editors allow it.
+std::string warningOf(const std::string& section, const std::string& key,
+                      const std::string& value) {
+    const ParsedFile p = parseSettings("[" + section + "]\n" + key + " = " + value + "\n");
+    std::string lines;
+    for (const Problem& warning : p.warnings)
+        lines += warningLine("t.ini", warning) + "\n";
+    return lines;
+}
+
+// A value a controller can hold passes, with a warning where the editors would not let a
+// user set it; beyond what it can hold is a problem. The delays keep the editors' ranges:
+// export writes them as the manager reads them.
 TEST(TouchcfgSettingsFile, EveryRangeHoldsAtBothEndsAndNotOneBeyond) {
     struct Case {
         const char* section;
         const char* key;
-        int min, max;
-        const char* allowed;
+        int min, max;         // the editors' range
+        const char* allowed;  // as the warning names it
+        int heldMax;          // what a controller holds, from 0
     } cases[] = {
-        {"first", "enable", 0, 255, "0 to 255"},
-        {"first", "double_click_area", 1, 255, "1 to 255"},
-        {"first", "beep", 0, 1, "0 or 1"},
-        {"first", "beep_frequency", 1, 30, "1 to 30"},
-        {"first", "beep_duration", 1, 255, "1 to 255"},
-        {"first", "mode_aux1", 0, 255, "0 to 255"},
-        {"second", "mode_aux2", 0, 255, "0 to 255"},
-        {"first", "suspend", 0, 1, "0 or 1"},
-        {"second", "startup_time", 1, 255, "1 to 255"},
-        {"first", "edge_top", 0, 1, "0 or 1"},
-        {"first", "edge_bottom", 0, 1, "0 or 1"},
-        {"first", "edge_left", 0, 1, "0 or 1"},
-        {"first", "edge_right", 0, 1, "0 or 1"},
-        {"first", "margin_top", 0, 255, "0 to 255"},
-        {"first", "margin_bottom", 0, 255, "0 to 255"},
-        {"first", "margin_left", 0, 255, "0 to 255"},
-        {"second", "margin_right", 0, 255, "0 to 255"},
-        {"first", "compensation_top", 0, 255, "0 to 255"},
-        {"first", "compensation_bottom", 0, 255, "0 to 255"},
-        {"first", "compensation_left", 0, 255, "0 to 255"},
-        {"second", "compensation_right", 0, 255, "0 to 255"},
-        {"terminal", "right_button_delay", 1, 3, "0 (off) or 1 to 3"},
-        {"terminal", "calibrate_delay", 3, 15, "0 (off) or 3 to 15"},
+        {"first", "enable", 0, 255, "0 to 255", 255},
+        {"first", "double_click_area", 1, 255, "1 to 255", 255},
+        {"first", "beep", 0, 1, "0 or 1", 255},
+        {"first", "beep_frequency", 1, 30, "1 to 30", 255},
+        {"first", "beep_duration", 1, 255, "1 to 255", 255},
+        {"first", "mode_aux1", 0, 255, "0 to 255", 255},
+        {"second", "mode_aux2", 0, 255, "0 to 255", 255},
+        {"first", "suspend", 0, 1, "0 or 1", 1},
+        {"second", "startup_time", 1, 255, "1 to 255", 255},
+        {"first", "edge_top", 0, 1, "0 or 1", 1},
+        {"first", "edge_bottom", 0, 1, "0 or 1", 1},
+        {"first", "edge_left", 0, 1, "0 or 1", 1},
+        {"first", "edge_right", 0, 1, "0 or 1", 1},
+        {"first", "margin_top", 0, 255, "0 to 255", 255},
+        {"first", "margin_bottom", 0, 255, "0 to 255", 255},
+        {"first", "margin_left", 0, 255, "0 to 255", 255},
+        {"second", "margin_right", 0, 255, "0 to 255", 255},
+        {"first", "compensation_top", 0, 255, "0 to 255", 255},
+        {"first", "compensation_bottom", 0, 255, "0 to 255", 255},
+        {"first", "compensation_left", 0, 255, "0 to 255", 255},
+        {"second", "compensation_right", 0, 255, "0 to 255", 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(problemOf(c.section, c.key, std::to_string(c.min)), "");
-        EXPECT_EQ(problemOf(c.section, c.key, std::to_string(c.max)), "");
-        EXPECT_EQ(problemOf(c.section, c.key, std::to_string(c.max + 1)),
-                  "t.ini:2: " + std::string(c.key) + ": " + std::to_string(c.max + 1) +
-                      " is out of range (allowed: " + c.allowed + ")\n");
-        const int below = c.min - 1;
-        if (std::string(c.section) == "terminal" && below == 0)
-            continue;  // 0 switches a delay off
-        EXPECT_EQ(problemOf(c.section, c.key, std::to_string(below)),
-                  "t.ini:2: " + std::string(c.key) + ": " + std::to_string(below) +
-                      " is out of range (allowed: " + c.allowed + ")\n");
+        const std::string key = c.key;
+        const std::string held = c.heldMax == 1 ? "0 or 1" : "0 to 255";
+        for (int v : {c.min, c.max}) {
+            EXPECT_EQ(problemOf(c.section, key, std::to_string(v)), "");
+            EXPECT_EQ(warningOf(c.section, key, std::to_string(v)), "");
+        }
+        for (int v : {c.min - 1, c.max + 1}) {
+            const std::string text = std::to_string(v);
+            if (v < 0 || v > c.heldMax) {
+                EXPECT_EQ(problemOf(c.section, key, text),
+                          "t.ini:2: " + key + ": " + text + " is out of range (allowed: " + held +
+                              ")\n");
+            } else {
+                EXPECT_EQ(problemOf(c.section, key, text), "");
+                EXPECT_EQ(warningOf(c.section, key, text),
+                          "warning: t.ini:2: " + key + ": " + text +
+                              " is outside what the manager allows (" + c.allowed +
+                              "); written as it stands\n");
+            }
+        }
+    }
+    const struct {
+        const char* key;
+        int min, max;
+        const char* allowed;
+    } delays[] = {{"right_button_delay", 1, 3, "0 (off) or 1 to 3"},
+                  {"calibrate_delay", 3, 15, "0 (off) or 3 to 15"}};
+    for (const auto& d : delays) {
+        SCOPED_TRACE(d.key);
+        const std::string key = d.key;
+        for (int v : {0, d.min, d.max})
+            EXPECT_EQ(problemOf("terminal", key, std::to_string(v)), "");
+        for (int v : {-1, d.min - 1, d.max + 1}) {
+            if (v == 0)
+                continue;  // 0 switches a delay off
+            EXPECT_EQ(problemOf("terminal", key, std::to_string(v)),
+                      "t.ini:2: " + key + ": " + std::to_string(v) +
+                          " is out of range (allowed: " + d.allowed + ")\n");
+        }
     }
 }
 
@@ -218,21 +258,14 @@ TEST(TouchcfgSettingsFile, SpecialValuesAndTheirProblems) {
         {"first", "touch_mode", "2", ""},
         {"first", "touch_mode", "4", ""},
         {"first", "touch_mode", "12", ""},
-        {"first", "touch_mode", "3",
-         "t.ini:2: touch_mode: 3 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
-         "kept)\n"},
-        {"first", "touch_mode", "8",
-         "t.ini:2: touch_mode: 8 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
-         "kept)\n"},
         {"first", "touch_mode", "257",
-         "t.ini:2: touch_mode: 257 is out of range (allowed: 1, 2 or 4, with higher bits 8 to 248 "
-         "kept)\n"},
+         "t.ini:2: touch_mode: 257 is out of range (allowed: 0 to 255)\n"},
         {"first", "beep_frequency", "twelve",
-         "t.ini:2: beep_frequency: \"twelve\" is not a number (allowed: 1 to 30)\n"},
+         "t.ini:2: beep_frequency: \"twelve\" is not a number (allowed: 0 to 255)\n"},
         {"first", "beep_frequency", "",
-         "t.ini:2: beep_frequency: \"\" is not a number (allowed: 1 to 30)\n"},
+         "t.ini:2: beep_frequency: \"\" is not a number (allowed: 0 to 255)\n"},
         {"first", "beep_frequency", "99999999999",
-         "t.ini:2: beep_frequency: \"99999999999\" is not a number (allowed: 1 to 30)\n"},
+         "t.ini:2: beep_frequency: \"99999999999\" is not a number (allowed: 0 to 255)\n"},
         {"first", "product", "a800", ""},
         {"first", "product", "0xA000", ""},
         {"first", "product", "a200",
@@ -256,6 +289,12 @@ TEST(TouchcfgSettingsFile, SpecialValuesAndTheirProblems) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
         EXPECT_EQ(problemOf(c.section, c.key, c.value), c.problem);
     }
+    // Touch modes the editors never set are a terminal's state all the same.
+    for (const char* mode : {"0", "3", "8"})
+        EXPECT_EQ(warningOf("first", "touch_mode", mode),
+                  std::string("warning: t.ini:2: touch_mode: ") + mode +
+                      " is outside what the manager allows (1, 2 or 4, with higher bits 8 to "
+                      "248 kept); written as it stands\n");
 }
 
 TEST(TouchcfgSettingsFile, WholeFileProblemsComeOneLineEach) {
@@ -270,13 +309,16 @@ TEST(TouchcfgSettingsFile, WholeFileProblemsComeOneLineEach) {
     Strings lines;
     for (const Problem& problem : p.problems)
         lines.push_back(problemLine("C:\\fleet\\pos.ini", problem));
+    for (const Problem& warning : p.warnings)
+        lines.push_back(warningLine("C:\\fleet\\pos.ini", warning));
     EXPECT_EQ(lines,
               (Strings{
                   "C:\\fleet\\pos.ini:4: touch_mode: key given twice, first on line 3",
                   "C:\\fleet\\pos.ini:5: malformed line, expected key = value",
-                  "C:\\fleet\\pos.ini:2: beep_frequency: 31 is out of range (allowed: 1 to 30)",
-                  "C:\\fleet\\pos.ini:3: touch_mode: must be 1 (Mouse Emulation) while a "
-                  "long-press delay is on",
+                  "warning: C:\\fleet\\pos.ini:2: beep_frequency: 31 is outside what the "
+                  "manager allows (1 to 30); written as it stands",
+                  "warning: C:\\fleet\\pos.ini:3: touch_mode: not 1 (Mouse Emulation) while a "
+                  "long-press delay is on, which the manager does not allow; written as it stands",
               }));
 }
 

@@ -23,15 +23,20 @@ std::string windowsLines(const std::string& text) {
     return lines;
 }
 
-bool appendReport(const std::string& path, const std::string& commandLine,
-                  const Console& console, ExitCode code) {
+// The time the run started, without the line end.
+std::string startTime() {
     platform::Host& h = platform::host();
     std::string time = h.ctimeText(h.now());
     if (!time.empty() && time.back() == '\n')
         time.pop_back();
+    return time;
+}
+
+bool appendReport(const std::string& path, const std::string& time,
+                  const std::string& commandLine, const Console& console, ExitCode code) {
     const std::string text = windowsLines(time + " " + commandLine + "\n" + console.out +
                                           console.err + "exit " + std::to_string(code) + "\n");
-    platform::File f = h.openFile(path, "ab");
+    platform::File f = platform::host().openFile(path, "ab");
     return f && std::fwrite(text.data(), 1, text.size(), f.get()) == text.size() &&
            std::fflush(f.get()) == 0;
 }
@@ -56,8 +61,9 @@ ExitCode runReported(std::vector<std::string> args, const std::string& commandLi
                    args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         --i;
     }
+    const std::string time = startTime();
     ExitCode code = runTouchcfg(args, commandLine, console);
-    if (given && !appendReport(report, commandLine, console, code)) {
+    if (given && !appendReport(report, time, commandLine, console, code)) {
         console.error("touchcfg: " + report + ": report not written");
         if (code == exitDone)
             code = exitNotWritten;

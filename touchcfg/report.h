@@ -9,7 +9,7 @@
 namespace touchcfg {
 
 // Runs touchcfg with args; when "--report FILE" stands anywhere among them, it is taken out
-// and FILE gets the run appended: a line with the time and commandLine, the lines of
+// and FILE gets the run appended: a line with its start time and commandLine, the lines of
 // standard output, then those of standard error, then "exit CODE". A report that cannot be
 // written is said on standard error and turns exit 0 into 4.
 ExitCode runReported(std::vector<std::string> args, const std::string& commandLine,

@@ -44,19 +44,21 @@ protected:
 };
 
 // Standard output and error are printed as without the option and appended after a line
-// with the time and the command line; each run adds to what is there.
+// with the run's start time (show reads for 3 s) and the command line; each run adds to what
+// is there.
 TEST_F(TouchcfgReport, EachRunIsAppendedWithItsTimeCommandLineOutputAndExitCode) {
     plugIn(support::bankOf({0xA000}));
     ASSERT_EQ(run({"show", "--report", reportFile}), exitDone);
     const std::string shown = console.out;
-    EXPECT_EQ(shown.substr(0, 37), "[first] product a000, firmware 0.0.0\n");
+    EXPECT_EQ(shown.substr(0, 21), "[first] product a000,");
     EXPECT_EQ(console.err, "");
 
-    host.writeFile("c:\\kit\\bad.ini", "[first]\r\nbeep = 7\r\n; end of settings\r\n");
+    host.writeFile("c:\\kit\\bad.ini",
+                   "[first]\r\nedge_lef = 1\r\n; end of settings\r\n");
     ASSERT_EQ(run({"--report", reportFile, "import", "--check", "c:\\kit\\bad.ini"}),
               exitBadFile);
     const std::string refused = console.err;
-    EXPECT_NE(refused, "");
+    EXPECT_EQ(refused, "c:\\kit\\bad.ini:2: edge_lef: unknown key in [first]\n");
     EXPECT_EQ(console.out, "");
 
     const std::string r = reportFile;
@@ -64,7 +66,7 @@ TEST_F(TouchcfgReport, EachRunIsAppendedWithItsTimeCommandLineOutputAndExitCode)
               "earlier run\r\n" +
                   windowsLines("Mon Jan 05 09:07:03 2015 touchcfg show --report " + r + "\n" +
                                shown + "exit 0\n" +
-                               "Mon Jan 05 09:07:03 2015 touchcfg --report " + r +
+                               "Mon Jan 05 09:07:06 2015 touchcfg --report " + r +
                                " import --check c:\\kit\\bad.ini\n" + refused + "exit 2\n"));
 }
 

@@ -174,7 +174,7 @@ TEST_F(PackageSettingsE2E, AnUpgradeImportsTheKeptFileAgain) {
 // The install log says why: Wine's own verbose log has no exit code of the action.
 TEST_F(PackageSettingsE2E, AFileThatTouchcfgRefusesFailsTheInstallAndRollsItBack) {
     useTerminal(factoryTerminal, "0,0,40960,41472\n");
-    writeFile(badFile, "[first]\r\nbeep_frequency = 31\r\n; end of settings\r\n");
+    writeFile(badFile, "[first]\r\nedge_lef = 1\r\n; end of settings\r\n");
     // Windows says 1603, Wine 1627.
     EXPECT_NE(msiexec("/i \"" + kitPackage + "\" ADDLOCAL=ALL SETTINGS=\"" + badFile + "\""),
               0u);
@@ -182,7 +182,7 @@ TEST_F(PackageSettingsE2E, AFileThatTouchcfgRefusesFailsTheInstallAndRollsItBack
     EXPECT_EQ(fileLines(journal, "WriteTP"), Strings{});
     expectImportedWithExit(badFile, "exit 2");
     EXPECT_EQ(fileLines(installLog, badFile + ":2: "),
-              Strings{badFile + ":2: beep_frequency: 31 is out of range (allowed: 1 to 30)"});
+              Strings{badFile + ":2: edge_lef: unknown key in [first]"});
 }
 
 }  // namespace

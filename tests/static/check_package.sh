@@ -37,10 +37,11 @@ icon=$(property ARPPRODUCTICON)
 grep -qE '(^|;)SETTINGS(;|$)' <<<"$(property SecureCustomProperties)" ||
   problem "SETTINGS is not a secure property"
 
-# The custom actions: name, type, source, target.
+# The custom actions: name, type, source, target. wixl adds 2048 (not impersonated) to the
+# property-setting type 51, which an action that runs at once ignores.
 actions=$(rows CustomAction | awk -F'\t' '{ print $1 "|" $2 "|" $3 "|" $4 }')
-for want in 'KeepGivenSettings|51|GIVENSETTINGS|[SETTINGS]' \
-            'UseGivenSettings|51|SETTINGS|[GIVENSETTINGS]' \
+for want in 'KeepGivenSettings|2099|GIVENSETTINGS|[SETTINGS]' \
+            'UseGivenSettings|2099|SETTINGS|[GIVENSETTINGS]' \
             'ImportSettings|3090|touchcfg.exe|import --report "[INSTALLDIR]touchcfg-install.log" "[SETTINGS]"'; do
   grep -qxF "$want" <<<"$actions" || problem "no custom action $want"
 done

@@ -21,6 +21,7 @@ const char* const usageText =
     "  --json    print one JSON object instead of the lines; on a failure it has the\n"
     "            key \"error\", and the error lines still go to standard error\n"
     "  --log FILE  append the debug log to FILE (default: \\touchcfg.log when it exists)\n"
+    "  --report FILE  with any command: also append its output and exit code to FILE\n"
     "exit codes:\n"
     "  0   done; verify: the terminal matches FILE\n"
     "  1   verify: some value differs from FILE (drift)\n"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "touchcfg/program.h"
+#include "touchcfg/report.h"
 
 // Copies one terminal's touch settings to others from an install script:
 //   touchcfg export terminal.ini      touchcfg import terminal.ini
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         commandLine += argv[i];
     }
     touchcfg::Console console;
-    const int code = touchcfg::runTouchcfg(args, commandLine, console);
+    const int code = touchcfg::runReported(args, commandLine, console);
     std::fputs(console.out.c_str(), stdout);
     std::fputs(console.err.c_str(), stderr);
     return code;

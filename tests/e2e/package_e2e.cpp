@@ -14,26 +14,15 @@
 #include <vector>
 
 #include "common/launcher.h"
-#include "tests/e2e/program_fixture.h"
+#include "tests/e2e/package_fixture.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using namespace package;
 
-const std::string package = robot::windowsPath(KIT_MSI);
 const std::string olderPackage = robot::windowsPath(KIT_MSI_OLDER);
-const std::string distDir = robot::windowsPath(KIT_DIST_DIR);
-const char* const productName = "Tormalin USB Touch Kit";
-const char* const uninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-const char* const runKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-const char* const runName = "Touch Kit Launcher";
-const char* const layersKey =
-    "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
 const char* const settingsFile = "c:\\longtap.ini";
 const char* const launcherLog = "c:\\longtap.exe.log";
-const Strings kitFiles = {"touchman.exe", "touchcal.exe", "touchacc.exe", "longtap.exe",
-                          "longtap.dll",  "dirlines.exe", "touchcfg.exe", "mgrguide.txt",
-                          "null.cur",     "arrow_m.cur"};
 
 struct Shortcut {
     const char* name;
@@ -42,73 +31,6 @@ struct Shortcut {
 const Shortcut shortcuts[] = {{"Touch Manager", "touchman.exe"},
                               {"Touch Calibrator", "touchcal.exe"},
                               {"Touch Edge Tool", "touchacc.exe"}};
-
-std::string folder(int id) {
-    char path[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, path);
-    return path;
-}
-
-bool onWine() {
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-// Windows Installer puts the shortcuts of a package for all users into the all-users Start
-// menu; Wine's takes the user's own Start menu whatever the package says.
-const std::string installDir = folder(CSIDL_PROGRAM_FILES) + "\\Touch Kit";
-const std::string menuDir =
-    folder(onWine() ? CSIDL_PROGRAMS : CSIDL_COMMON_PROGRAMS) + "\\Touch Kit";
-const std::string systemCursor = folder(CSIDL_WINDOWS) + "\\Cursors\\null.cur";
-
-bool exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// A value of HKEY_LOCAL_MACHINE, "(none)" when it is missing.
-std::string machineValue(const char* key, const std::string& name) {
-    char text[1024] = {};
-    DWORD size = sizeof text;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, name.c_str(), RRF_RT_REG_SZ, nullptr, text,
-                     &size) != ERROR_SUCCESS)
-        return "(none)";
-    return text;
-}
-
-// The uninstall entries of the kit: key name (the product code) and version.
-struct Entry {
-    std::string code, version;
-};
-std::vector<Entry> uninstallEntries() {
-    std::vector<Entry> entries;
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return entries;
-    char name[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD size = sizeof name;
-        if (RegEnumKeyExA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS)
-            break;
-        const std::string sub = std::string(uninstallKey) + "\\" + name;
-        if (machineValue(sub.c_str(), "DisplayName") == productName)
-            entries.push_back({name, machineValue(sub.c_str(), "DisplayVersion")});
-    }
-    RegCloseKey(key);
-    return entries;
-}
-
-Strings installedVersions() {
-    Strings versions;
-    for (const Entry& e : uninstallEntries()) versions.push_back(e.version);
-    return versions;
-}
-
-// Runs msiexec quietly with these arguments; its exit code.
-DWORD msiexec(const std::string& args) {
-    robot::Program p("msiexec.exe " + args + " /qn", "");
-    if (!p.started() || !p.waitExit(120000)) return ~0u;
-    return p.exitCode();
-}
 
 struct Link {
     std::string target, workDir;
@@ -142,58 +64,8 @@ std::string withoutSlash(std::string path) {
     return path;
 }
 
-class PackageE2E : public ::testing::Test {
+class PackageE2E : public PackageTest {
 protected:
-    void SetUp() override {
-        // No desktop entries on the host for the shortcuts of the prefix.
-        SetEnvironmentVariableA("WINEDLLOVERRIDES", "winemenubuilder.exe=d");
-        CoInitialize(nullptr);
-        ASSERT_TRUE(uninstallEntries().empty()) << "a kit is installed already";
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        state = std::string(temp) + "package-padlink.sim";
-        SetEnvironmentVariableA("PADLINK_SIM", state.c_str());
-        SetEnvironmentVariableA("PADLINK_SIM_JOURNAL", nullptr);
-    }
-
-    void TearDown() override {
-        // A program still running would hold its files and the test runner's output.
-        for (HANDLE process : owned) {
-            TerminateProcess(process, 1);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-        for (const Entry& e : uninstallEntries()) msiexec("/x " + e.code);
-        for (const char* f : {"longtap.ini", "touchacc.ini"})
-            DeleteFileA((installDir + "\\" + f).c_str());
-        RemoveDirectoryA(installDir.c_str());
-        for (const char* f : {settingsFile, launcherLog, state.c_str()}) DeleteFileA(f);
-        CoUninitialize();
-    }
-
-    void install(const std::string& msi, const std::string& options = "") {
-        ASSERT_EQ(msiexec("/i \"" + msi + "\"" + options), 0u);
-    }
-
-    // Each file of the kit is there and is the one of dist/.
-    void expectKitInstalled() {
-        for (const std::string& f : kitFiles)
-            EXPECT_EQ(readAll(installDir + "\\" + f), readAll(distDir + "\\" + f)) << f;
-        EXPECT_EQ(readAll(systemCursor), readAll(distDir + "\\null.cur"));
-    }
-
-    // Nothing of the kit is left: files, shortcuts, registry values, uninstall entry.
-    void expectKitRemoved() {
-        for (const std::string& f : kitFiles)
-            EXPECT_FALSE(exists(installDir + "\\" + f)) << f;
-        EXPECT_FALSE(exists(installDir + "\\padlink.dll"));
-        EXPECT_FALSE(exists(systemCursor));
-        EXPECT_FALSE(exists(menuDir));
-        EXPECT_EQ(machineValue(runKey, runName), "(none)");
-        EXPECT_EQ(machineValue(layersKey, installDir + "\\touchman.exe"), "(none)");
-        EXPECT_EQ(installedVersions(), Strings{});
-    }
-
     // The process of a window that the test started, ended at the test's end at the latest.
     HANDLE own(HWND window) {
         DWORD id = 0;
@@ -210,15 +82,19 @@ protected:
         EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0) << "it did not end";
     }
 
-    std::string state;
-    std::vector<HANDLE> owned;
 };
 
 TEST_F(PackageE2E, InstallsIntoOneFolderAndUninstallKeepsOnlyWhatTheProgramsWrote) {
-    install(package);
+    install(kitPackage);
     expectKitInstalled();
     EXPECT_FALSE(exists(installDir + "\\padlink.dll")) << "the virtual controller is optional";
     EXPECT_EQ(installedVersions(), Strings{KIT_VERSION});
+    // What Add/Remove Programs shows besides name and version. (Wine writes no DisplayIcon:
+    // the static check of the package looks for the icon.)
+    const std::string entry = std::string(uninstallKey) + "\\" + uninstallEntries()[0].code;
+    EXPECT_EQ(machineValue(entry.c_str(), "Contact"), "Tormalin");
+    EXPECT_EQ(machineNumber(entry.c_str(), "NoModify"), 1u);
+    EXPECT_EQ(machineNumber(entry.c_str(), "Version"), KIT_VERSION_NUMBER);
 
     for (const Shortcut& s : shortcuts) {
         const Link link = readLink(menuDir + "\\" + s.name + ".lnk");
@@ -231,7 +107,7 @@ TEST_F(PackageE2E, InstallsIntoOneFolderAndUninstallKeepsOnlyWhatTheProgramsWrot
 
     // The manager writes its long-press file beside itself.
     writeFile(installDir + "\\longtap.ini", "0,2,40960,43008\n");
-    ASSERT_EQ(msiexec("/x \"" + package + "\""), 0u);
+    ASSERT_EQ(msiexec("/x \"" + kitPackage + "\""), 0u);
     expectKitRemoved();
     EXPECT_EQ(readAll(installDir + "\\longtap.ini"), "0,2,40960,43008\n");
 }
@@ -239,7 +115,7 @@ TEST_F(PackageE2E, InstallsIntoOneFolderAndUninstallKeepsOnlyWhatTheProgramsWrot
 // The shortcut is started as the shell starts it: the caption file and the device library
 // of the kit's folder show that the tool runs there.
 TEST_F(PackageE2E, VirtualControllerOnRequestAndTheEdgeToolStartsFromItsShortcut) {
-    install(package, " ADDLOCAL=ALL");
+    install(kitPackage, " ADDLOCAL=ALL");
     EXPECT_EQ(readAll(installDir + "\\padlink.dll"), readAll(distDir + "\\padlink.dll"));
     writeFile(state, "pid=a000 version=1,0,3\n");
     writeFile(installDir + "\\touchacc.ini", "Installed kit\r\n");
@@ -263,7 +139,7 @@ TEST_F(PackageE2E, VirtualControllerOnRequestAndTheEdgeToolStartsFromItsShortcut
 // At logon the launcher starts from the machine's Run key in the system's folder, not in
 // the kit's: it still finds its hook library and starts the calibrator beside it.
 TEST_F(PackageE2E, LogonStartOfTheLauncherWorksOutsideTheKitsFolder) {
-    install(package, " ADDLOCAL=ALL");
+    install(kitPackage, " ADDLOCAL=ALL");
     writeFile(state, "pid=a000 version=1,0,4\n");
     writeFile(settingsFile, "0,2,40960,43008\n");
     const std::string command = machineValue(runKey, runName);
@@ -291,14 +167,14 @@ TEST_F(PackageE2E, LogonStartOfTheLauncherWorksOutsideTheKitsFolder) {
 TEST_F(PackageE2E, ANewerPackageReplacesTheOlderKitAndAnOlderOneIsRefused) {
     install(olderPackage);
     EXPECT_EQ(installedVersions(), Strings{KIT_MSI_OLDER_VERSION});
-    install(package);
+    install(kitPackage);
     EXPECT_EQ(installedVersions(), Strings{KIT_VERSION});
     expectKitInstalled();
     EXPECT_NE(msiexec("/i \"" + olderPackage + "\""), 0u);
     EXPECT_EQ(installedVersions(), Strings{KIT_VERSION});
 
     // Nothing of the older kit holds a file once the newer one goes.
-    ASSERT_EQ(msiexec("/x \"" + package + "\""), 0u);
+    ASSERT_EQ(msiexec("/x \"" + kitPackage + "\""), 0u);
     expectKitRemoved();
 }
 

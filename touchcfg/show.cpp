@@ -84,6 +84,17 @@ std::string showText(const TerminalState& state) {
     return out;
 }
 
+std::string pointerJson(const TerminalState& state) {
+    const auto named = [](const std::optional<bool>& hidden) {
+        return hidden ? jsonString(pointerText(*hidden)) : std::string("null");
+    };
+    return JsonObject()
+        .raw("recorded", named(state.recordedCursor))
+        .raw("desktop_user", named(state.userCursorHidden))
+        .raw("user_matches", state.userMatches ? (*state.userMatches ? "true" : "false") : "null")
+        .str();
+}
+
 std::string showJson(const TerminalState& state) {
     std::vector<std::string> controllers;
     for (int f = 0; f < familyCount; ++f) {
@@ -113,6 +124,7 @@ std::string showJson(const TerminalState& state) {
                              .number("right_button_delay", state.delays.dlz)
                              .text("cursor", state.cursorHidden ? "hidden" : "shown")
                              .str())
+        .raw("pointer", pointerJson(state))
         .str();
 }
 

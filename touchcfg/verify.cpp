@@ -5,6 +5,7 @@
 #include "touchcfg/drift.h"
 #include "touchcfg/json_text.h"
 #include "touchcfg/settings_load.h"
+#include "touchcfg/show.h"
 #include "touchcfg/terminal.h"
 
 namespace touchcfg {
@@ -75,6 +76,7 @@ ExitCode verifySettings(const std::string& fileName, Console& console) {
                          .boolean("compliant", differences.empty())
                          .number("drift", static_cast<long>(differences.size()))
                          .raw("differences", jsonArray(items))
+                         .raw("pointer", pointerJson(state))
                          .str();
     return differences.empty() ? exitDone : exitDrift;
 }

@@ -207,7 +207,7 @@ TEST_F(TouchcfgVerify, JsonKeysOfVerifyShowImportAndFailures) {
 
     EXPECT_EQ(run({"verify", "--json", "t.ini"}), exitDone);
     Json v = json();
-    EXPECT_EQ(v.keys(), (Strings{"compliant", "drift", "differences"}));
+    EXPECT_EQ(v.keys(), (Strings{"compliant", "drift", "differences", "pointer"}));
     EXPECT_TRUE(v["compliant"].boolean);
     EXPECT_EQ(v["drift"].number(), 0);
     EXPECT_EQ(v["differences"].kind, Json::Kind::array);
@@ -235,7 +235,12 @@ TEST_F(TouchcfgVerify, JsonKeysOfVerifyShowImportAndFailures) {
 
     EXPECT_EQ(run({"show", "--json"}), exitDone);
     v = json();
-    EXPECT_EQ(v.keys(), (Strings{"controllers", "terminal"}));
+    EXPECT_EQ(v.keys(), (Strings{"controllers", "terminal", "pointer"}));
+    // The desktop user's own terminal, with no record.
+    EXPECT_EQ(v["pointer"].keys(), (Strings{"recorded", "desktop_user", "user_matches"}));
+    EXPECT_EQ(v["pointer"]["recorded"].kind, Json::Kind::null);
+    EXPECT_EQ(v["pointer"]["desktop_user"].text, "shown");
+    EXPECT_EQ(v["pointer"]["user_matches"].kind, Json::Kind::null);
     ASSERT_EQ(v["controllers"].items.size(), 2u);
     const Json& first = v["controllers"].items[0];
     EXPECT_EQ(first.keys(), (Strings{"section", "product", "firmware", "values"}));
@@ -361,6 +366,29 @@ TEST_F(TouchcfgVerify, AStateTheEditorsRefuseExportsChecksAndImportsBackToTheSam
 
 // An engine starts touchcfg from System32: the kit's long-press file and padlink.dll are the
 // ones beside the program; c:\longtap.ini stays where it is.
+// Under another account the recorded choice is the terminal's pointer: a file that asks for
+// it is compliant, while the JSON says that the desktop user is not there yet.
+TEST_F(TouchcfgVerify, UnderAnotherAccountTheRecordCountsAndTheUsersStateIsReported) {
+    plugInTwo();
+    host.setDesktop(platform::FakeHost::Desktop::anotherAccount);
+    host.setRegString(platform::RegRoot::DesktopUser, cursorsKey, "Arrow", "C:\\my.cur");
+    ASSERT_EQ(run({"export", "t.ini"}), exitDone);
+    std::string text = host.readFile("t.ini");
+    text.replace(text.find("cursor = shown"), 14, "cursor = hidden");
+    host.writeFile("t.ini", text);
+    EXPECT_EQ(run({"verify", "t.ini"}), exitDrift);
+    EXPECT_EQ(console.out, "drift: 1 values, first [terminal] cursor shown -> hidden\n");
+
+    ASSERT_EQ(run({"import", "t.ini"}), exitDone) << console.err;
+    EXPECT_EQ(run({"verify", "--json", "t.ini"}), exitDone);
+    const Json v = json();
+    EXPECT_TRUE(v["compliant"].boolean);
+    EXPECT_EQ(v["pointer"]["recorded"].text, "hidden");
+    EXPECT_EQ(v["pointer"]["desktop_user"].text, "shown");
+    EXPECT_EQ(v["pointer"]["user_matches"].kind, Json::Kind::boolean);
+    EXPECT_FALSE(v["pointer"]["user_matches"].boolean);
+}
+
 TEST_F(TouchcfgVerify, TheKitsFilesAreBesideTheProgramWhateverTheCurrentFolder) {
     plugInTwo();
     host.writeFile("C:\\fleet\\t.ini", "[first]\r\n[second]\r\n[terminal]\r\n"

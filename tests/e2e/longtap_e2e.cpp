@@ -174,17 +174,6 @@ TEST_F(LongTapE2E, SoakOfFortyMixedPressesGivesExactlyTheRightClicks) {
 // cursor.dat beside the launcher, the cursor scheme takes the hidden state, and a record of
 // the shown state brings the arrow back. The record stays for the next user.
 TEST_F(LongTapE2E, StartBringsTheUserToTheRecordedPointer) {
-    const char* const cursorsKey = "Control Panel\\Cursors";
-    auto arrow = [&] {
-        char value[256] = "";
-        DWORD size = sizeof value;
-        RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, value, &size);
-        return std::string(value);
-    };
-    auto setArrow = [&](const std::string& value) {
-        RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
-                        static_cast<DWORD>(value.size() + 1));
-    };
     auto startAtLogon = [&] {
         program = std::make_unique<robot::Program>("\"" + workDir + "\\longtap.exe\"",
                                                    "C:\\windows");
@@ -195,17 +184,18 @@ TEST_F(LongTapE2E, StartBringsTheUserToTheRecordedPointer) {
         PostMessageA(form, WM_CLOSE, 0, 0);
         EXPECT_TRUE(program->waitExit());
     };
-    const std::string saved = arrow();
+    const std::string saved = userArrow();
     for (const char* f : {"null.cur", "arrow_m.cur"})
         ASSERT_TRUE(CopyFileA((distDir + "\\" + f).c_str(), (workDir + "\\" + f).c_str(),
                               FALSE)) << f;
-    setArrow("C:\\my.cur");
+    setUserArrow("C:\\my.cur");
 
     writeFile(workDir + "\\pointer.txt", "hidden\r\n");
     startAtLogon();
     // The window is made before the start's work: the value is waited for.
-    EXPECT_TRUE(robot::waitUntil([&] { return arrow() == "%SYSTEMROOT%\\Cursors\\null.cur"; }))
-        << arrow();
+    EXPECT_TRUE(
+        robot::waitUntil([&] { return userArrow() == "%SYSTEMROOT%\\Cursors\\null.cur"; }))
+        << userArrow();
     EXPECT_EQ(readAll(workDir + "\\cursor.dat"), "C:\\my.cur");
     EXPECT_EQ(readAll(workDir + "\\pointer.txt"), "hidden\r\n");
     EXPECT_EQ(GetFileAttributesA("C:\\windows\\cursor.dat"), INVALID_FILE_ATTRIBUTES);
@@ -213,9 +203,9 @@ TEST_F(LongTapE2E, StartBringsTheUserToTheRecordedPointer) {
 
     writeFile(workDir + "\\pointer.txt", "shown\r\n");
     startAtLogon();
-    EXPECT_TRUE(robot::waitUntil([&] { return arrow() == "C:\\my.cur"; })) << arrow();
+    EXPECT_TRUE(robot::waitUntil([&] { return userArrow() == "C:\\my.cur"; })) << userArrow();
     end();
-    setArrow(saved);
+    setUserArrow(saved);
 }
 
 }  // namespace

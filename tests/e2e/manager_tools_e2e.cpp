@@ -16,20 +16,6 @@ using namespace manager_e2e;
 const char* const cursorsKey = "Control Panel\\Cursors";
 const std::string stubExe = robot::windowsPath(KIT_BIN_DIR "/touchcal-stub/touchcal.exe");
 
-std::string arrowValue() {
-    char text[256] = {};
-    DWORD size = sizeof text;
-    if (RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, text,
-                     &size) != ERROR_SUCCESS)
-        return "(none)";
-    return text;
-}
-
-void setArrow(const std::string& value) {
-    RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
-                    static_cast<DWORD>(value.size() + 1));
-}
-
 // Clicks the tab of the second touch: the tabs are a quarter of the page control wide,
 // less 3, and 30 high.
 void secondTab(HWND tabs) {
@@ -49,7 +35,7 @@ protected:
 
 TEST_F(ManagerToolsE2E, HiddenCursorOutlivesARestartAndShowBringsTheUsersArrowBack) {
     writeFile(state, "pid=a000\npid=a200\n");
-    setArrow("C:\\Cursors\\my arrow.cur");
+    setUserArrow("C:\\Cursors\\my arrow.cur");
     start();
     EXPECT_EQ(text("BitBtn1"), "Hide Cursor");
     ASSERT_TRUE(robot::painted(form));
@@ -58,7 +44,7 @@ TEST_F(ManagerToolsE2E, HiddenCursorOutlivesARestartAndShowBringsTheUsersArrowBa
     robot::click(control("BitBtn1"));
     EXPECT_EQ(text("BitBtn1"), "Show Cursor");
     EXPECT_EQ(text("Button5"), "Show Cursor");
-    EXPECT_EQ(arrowValue(), "%SYSTEMROOT%\\Cursors\\null.cur");
+    EXPECT_EQ(userArrow(), "%SYSTEMROOT%\\Cursors\\null.cur");
     ASSERT_TRUE(robot::painted(form));
     robot::screenshot("touchman-cursor-hidden");
     finishWith("Button2");
@@ -69,7 +55,7 @@ TEST_F(ManagerToolsE2E, HiddenCursorOutlivesARestartAndShowBringsTheUsersArrowBa
     robot::screenshot("touchman-cursor-after-restart");
     robot::click(control("BitBtn1"));
     EXPECT_EQ(text("BitBtn1"), "Hide Cursor");
-    EXPECT_EQ(arrowValue(), "C:\\Cursors\\my arrow.cur");
+    EXPECT_EQ(userArrow(), "C:\\Cursors\\my arrow.cur");
     finishWith("Button2");
 }
 

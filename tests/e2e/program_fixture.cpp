@@ -14,6 +14,24 @@ void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+namespace {
+const char* const cursorsKey = "Control Panel\\Cursors";
+}
+
+std::string userArrow() {
+    char value[256] = "";
+    DWORD size = sizeof value;
+    if (RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+        return "";
+    return value;
+}
+
+void setUserArrow(const std::string& value) {
+    RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
+                    static_cast<DWORD>(value.size() + 1));
+}
+
 std::vector<std::string> fileLines(const std::string& path, const std::string& prefix) {
     std::istringstream in(readAll(path));
     std::vector<std::string> lines;

@@ -37,6 +37,22 @@ struct Recipe {
     Strings lines;     // without the fences
 };
 
+// The product code that the README's table gives for this build's package.
+std::string readmeProductCode() {
+#ifdef _WIN64
+    const std::string row = "`build/win64/kit.msi`";
+#else
+    const std::string row = "`build/win32/kit.msi`";
+#endif
+    std::istringstream in(readAll(robot::windowsPath(KIT_README)));
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(row) == std::string::npos) continue;
+        const std::size_t open = line.find("`{");
+        if (open != std::string::npos) return line.substr(open + 1, line.find("}`") - open);
+    }
+    return "";
+}
+
 // The blocks between "<!-- recipe KIND -->" and "<!-- end recipe -->".
 std::vector<Recipe> readmeRecipes() {
     std::vector<Recipe> recipes;
@@ -173,7 +189,11 @@ TEST_F(RecipesE2E, TheReadmeRecipesRunAsTheyStand) {
 
     // win_package: the package with its arguments, and the product code it looks for.
     install(kitPackage, " ADDLOCAL=ALL " + yamlValue(ansible->lines, "arguments"));
+    // The recipe names the 64-bit package's code; the README's table has both.
+    EXPECT_EQ(readmeProductCode(), uninstallEntries().at(0).code);
+#ifdef _WIN64
     EXPECT_EQ(yamlValue(ansible->lines, "product_id"), uninstallEntries().at(0).code);
+#endif
     EXPECT_EQ(machineValue(kitKey, "Settings"), settingsFile);
 
     for (const Recipe& r : recipes) {

@@ -15,22 +15,6 @@ using Strings = std::vector<std::string>;
 
 const std::string distDir = robot::windowsPath(KIT_DIST_DIR);
 const char* const longPressFile = "C:\\longtap.ini";
-const char* const cursorsKey = "Control Panel\\Cursors";
-
-// The user's "Arrow" value; "" when there is none.
-std::string arrow() {
-    char value[256] = "";
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", RRF_RT_REG_SZ, nullptr, value,
-                     &size) != ERROR_SUCCESS)
-        return "";
-    return value;
-}
-
-void setArrow(const std::string& value) {
-    RegSetKeyValueA(HKEY_CURRENT_USER, cursorsKey, "Arrow", REG_SZ, value.c_str(),
-                    static_cast<DWORD>(value.size() + 1));
-}
 
 class TouchcfgE2E : public ProgramTest {
 protected:
@@ -48,12 +32,12 @@ protected:
         // the pointer beside itself.
         pointerRecord = workDir + "\\pointer.txt";
         savedLongPress = readAll(longPressFile);
-        savedArrow = arrow();
+        savedArrow = userArrow();
         removeRecord();
     }
     void TearDown() override {
         writeFile(longPressFile, savedLongPress);
-        setArrow(savedArrow);
+        setUserArrow(savedArrow);
         removeRecord();
     }
 
@@ -290,7 +274,7 @@ TEST_F(TouchcfgE2E, AnExportCutShortIsRefusedAndNothingIsSent) {
 // was. show reports the record; a record that cannot be written fails the import.
 TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
     writeFile(state, "pid=a000 version=3,9,5\n");
-    setArrow("C:\\my.cur");
+    setUserArrow("C:\\my.cur");
     writeFile(workDir + "\\a.ini",
               "[first]\r\n[terminal]\r\ncursor = hidden\r\n; end of settings\r\n");
     ASSERT_EQ(run("import a.ini"), 0u) << err;
@@ -299,7 +283,7 @@ TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
               "pointer hidden at the desktop user's next logon: recorded in " + pointerRecord +
                   "\r\n");
     EXPECT_EQ(readAll(pointerRecord), "hidden\r\n");
-    EXPECT_EQ(arrow(), "C:\\my.cur");
+    EXPECT_EQ(userArrow(), "C:\\my.cur");
     EXPECT_EQ(GetFileAttributesA((workDir + "\\cursor.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 
     ASSERT_EQ(run("show"), 0u) << err;
@@ -314,7 +298,7 @@ TEST_F(TouchcfgE2E, WithoutADesktopUserThePointerIsRecordedForTheNextLogon) {
     EXPECT_EQ(run("import a.ini"), 4u);
     EXPECT_EQ(err, "touchcfg: " + pointerRecord +
                        ": not written, cannot be renamed over the old file\r\n");
-    EXPECT_EQ(arrow(), "C:\\my.cur");
+    EXPECT_EQ(userArrow(), "C:\\my.cur");
 }
 
 // What an engine's detection and remediation scripts see: verify exits 1 with one line and

@@ -22,6 +22,20 @@ sim::Bank bankOf(std::initializer_list<int> pids) {
     return bank;
 }
 
+sim::Bank demoPair() {
+    sim::Controller a = sim::defaultController(0xA000);
+    a.version = {{3, 9, 5}};
+    a.settings = {{3, 17, 61, 9, 0, 29, 201, 7}};
+    a.suspend = 1;
+    a.startup = 12;
+    a.edgeMask = 0x0B;
+    a.margins = {{10, 20, 30, 40}};
+    a.comp = {{1, 2, 3, 4}};
+    sim::Controller b = sim::defaultController(0xA200);
+    b.version = {{4, 0, 1}};
+    return {a, b};
+}
+
 std::string block(int pid, const char* name, const std::vector<int>& values) {
     unsigned char bytes[17] = {};
     std::memcpy(bytes, name, std::strlen(name));

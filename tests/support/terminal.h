@@ -14,6 +14,10 @@ namespace support {
 // Controllers with their factory state, one per product identifier.
 sim::Bank bankOf(std::initializer_list<int> pids);
 
+// The demo terminal: a000 with firmware 3.9.5, suspend mode and values apart from the
+// factory's, a200 with 4.0.1.
+sim::Bank demoPair();
+
 // The journal line of a command block written to pid: the name, then the values, in the
 // 17 meaningful bytes. Tests keep the values literal.
 std::string block(int pid, const char* name, const std::vector<int>& values);

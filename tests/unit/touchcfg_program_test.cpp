@@ -101,20 +101,7 @@ protected:
         host.writeFile("c:\\longtap.ini", "4,2,40960,41472\n");
     }
 
-    // a000 with firmware 3.9.5 and suspend mode, a200 with 4.0.1: the demo terminal.
-    void plugInTwo() {
-        sim::Controller a = sim::defaultController(0xA000);
-        a.version = {{3, 9, 5}};
-        a.settings = {{3, 17, 61, 9, 0, 29, 201, 7}};
-        a.suspend = 1;
-        a.startup = 12;
-        a.edgeMask = 0x0B;
-        a.margins = {{10, 20, 30, 40}};
-        a.comp = {{1, 2, 3, 4}};
-        sim::Controller b = sim::defaultController(0xA200);
-        b.version = {{4, 0, 1}};
-        plugIn({a, b});
-    }
+    void plugInTwo() { plugIn(support::demoPair()); }
 
     ExitCode run(const Strings& args) {
         console = Console{};

@@ -187,8 +187,8 @@ private:
             std::string key;
             if (peek() != '"' || !string(key))
                 return failed("expected a key");
-            for (const auto& m : v.members)
-                if (m.first == key)
+            for (const std::string& name : v.names)
+                if (name == key)
                     return failed("key given twice: " + key);
             skipBlanks();
             if (peek() != ':')
@@ -198,7 +198,8 @@ private:
             Json member;
             if (!value(member))
                 return false;
-            v.members.emplace_back(key, std::move(member));
+            v.names.push_back(key);
+            v.items.push_back(std::move(member));
             skipBlanks();
             if (peek() == '}') {
                 ++m_at;
@@ -218,18 +219,13 @@ private:
 
 const Json& Json::operator[](const std::string& key) const {
     static const Json none;
-    for (const auto& m : members)
-        if (m.first == key)
-            return m.second;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == key)
+            return items[i];
     return none;
 }
 
-std::vector<std::string> Json::keys() const {
-    std::vector<std::string> out;
-    for (const auto& m : members)
-        out.push_back(m.first);
-    return out;
-}
+std::vector<std::string> Json::keys() const { return names; }
 
 std::optional<Json> parseJson(const std::string& text, std::string* error) {
     Reader r(text);

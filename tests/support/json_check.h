@@ -4,7 +4,6 @@
 // no leading zero), one value filling the whole text, and no key given twice in an object.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace support {
@@ -14,8 +13,8 @@ struct Json {
     Kind kind = Kind::null;
     bool boolean = false;
     std::string text;  // a string's value; a number as written
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;  // in the order written
+    std::vector<Json> items;          // an array's values, or an object's in the order written
+    std::vector<std::string> names;  // an object's keys, beside their values in items
 
     // The member's value; a null value when there is none.
     const Json& operator[](const std::string& key) const;
